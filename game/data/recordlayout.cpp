@@ -1,0 +1,406 @@
+#include "recordlayout.h"
+
+#include "cp1250.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <QtEndian>
+
+#include <cstring>
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace qv {
+
+void failBounds(const char* what, int i, int j, int k)
+{
+    std::fprintf(stderr, "index out of bounds: %s array (%d, %d, %d)\n", what, i, j, k);
+    std::abort();
+}
+
+namespace {
+
+// Where the walk is, for error messages: `keywords(3).dialogues(1, 2).lines(4)`.
+struct PathFrame {
+    const Field* field;
+    const Bound* dims = nullptr; // bounds of the array being walked, when it is one
+    int rank = 0;
+    std::int64_t index = -1;     // flat index of the element, -1 for the field itself
+};
+
+QString renderPath(const std::vector<PathFrame>& path)
+{
+    QString out;
+    for (const PathFrame& f : path) {
+        if (!out.isEmpty())
+            out += QLatin1Char('.');
+        out += QLatin1String(f.field->name);
+        if (f.index >= 0 && f.rank > 0) {
+            out += QLatin1Char('(');
+            std::int64_t rest = f.index;
+            for (int d = 0; d < f.rank; ++d) {
+                const std::int64_t count = f.dims[d].count > 0 ? f.dims[d].count : 1;
+                if (d)
+                    out += QStringLiteral(", ");
+                out += QString::number(f.dims[d].lower + rest % count);
+                rest /= count;
+            }
+            out += QLatin1Char(')');
+        }
+    }
+    return out.isEmpty() ? QStringLiteral("(record)") : out;
+}
+
+std::int64_t fixedCount(const Field& f)
+{
+    std::int64_t n = 1;
+    for (int d = 0; d < f.rank; ++d)
+        n *= f.fixedDims[d].count;
+    return n;
+}
+
+// --- writing ---------------------------------------------------------------------------------
+
+class Writer {
+public:
+    explicit Writer(QByteArray& out) : m_out(out) {}
+
+    bool record(const RecordLayout& layout, const void* rec)
+    {
+        for (const Field& f : layout) {
+            m_path.push_back({&f});
+            if (!field(f, rec))
+                return false;
+            m_path.pop_back();
+        }
+        return true;
+    }
+    QString error() const { return m_error; }
+
+private:
+    template <class T>
+    void raw(T v)
+    {
+        const T le = qToLittleEndian(v);
+        m_out.append(reinterpret_cast<const char*>(&le), sizeof le);
+    }
+
+    bool fail(const QString& what)
+    {
+        m_error = renderPath(m_path) + QStringLiteral(": ") + what;
+        return false;
+    }
+
+    bool value(const Field& f, const void* p)
+    {
+        switch (f.kind) {
+        case Kind::Byte: m_out.append(char(*static_cast<const quint8*>(p))); return true;
+        case Kind::Integer: raw(*static_cast<const qint16*>(p)); return true;
+        case Kind::Long: raw(*static_cast<const qint32*>(p)); return true;
+        case Kind::Double: {
+            quint64 bits;
+            std::memcpy(&bits, p, 8);
+            raw(bits);
+            return true;
+        }
+        case Kind::String: {
+            const QString& s = *static_cast<const QString*>(p);
+            const qsizetype lengthAt = m_out.size();
+            raw(quint16(0));
+            qsizetype bad = -1;
+            if (!appendCp1250(s, m_out, &bad))
+                return fail(QStringLiteral("character U+%1 at position %2 is not in code page 1250")
+                                .arg(s.at(bad).unicode(), 4, 16, QLatin1Char('0')).arg(bad + 1));
+            const qsizetype n = m_out.size() - lengthAt - 2;
+            if (n > 0xFFFF)
+                return fail(QStringLiteral("text of %1 bytes is longer than the 65535 a file can hold").arg(n));
+            const quint16 le = qToLittleEndian(quint16(n));
+            std::memcpy(m_out.data() + lengthAt, &le, 2);
+            return true;
+        }
+        case Kind::Record: return record(*f.record, p);
+        }
+        return false;
+    }
+
+    bool elements(const Field& f, const char* first, std::int64_t count, PathFrame& frame)
+    {
+        for (std::int64_t n = 0; n < count; ++n) {
+            frame.index = n;
+            if (!value(f, first + n * std::int64_t(f.stride)))
+                return false;
+        }
+        frame.index = -1;
+        return true;
+    }
+
+    bool field(const Field& f, const void* rec)
+    {
+        void* owner = const_cast<void*>(rec);
+        switch (f.shape) {
+        case Shape::Scalar: return value(f, f.address(owner));
+        case Shape::Fixed: {
+            PathFrame& frame = m_path.back();
+            frame.dims = f.fixedDims;
+            frame.rank = f.rank;
+            return elements(f, static_cast<const char*>(f.address(owner)), fixedCount(f), frame);
+        }
+        case Shape::Dynamic: {
+            auto* arr = static_cast<DynArrayBase*>(f.address(owner));
+            const auto& dims = arr->dims();
+            raw(quint16(dims.size()));
+            for (auto d = dims.rbegin(); d != dims.rend(); ++d) {
+                raw(qint32(d->count));
+                raw(qint32(d->lower));
+            }
+            PathFrame& frame = m_path.back();
+            frame.dims = dims.data();
+            frame.rank = int(dims.size());
+            return elements(f, static_cast<const char*>(f.dynData(arr)), arr->total(), frame);
+        }
+        }
+        return false;
+    }
+
+    QByteArray& m_out;
+    std::vector<PathFrame> m_path;
+    QString m_error;
+};
+
+// --- reading ---------------------------------------------------------------------------------
+
+class Reader {
+public:
+    Reader(const char* bytes, qsizetype size) : m_p(reinterpret_cast<const uchar*>(bytes)), m_size(size) {}
+
+    bool record(const RecordLayout& layout, void* rec)
+    {
+        for (const Field& f : layout) {
+            m_path.push_back({&f});
+            if (!field(f, rec))
+                return false;
+            m_path.pop_back();
+        }
+        return true;
+    }
+    QString error() const { return m_error; }
+
+private:
+    qsizetype left() const { return m_size - m_pos; }
+
+    bool fail(const QString& what, qsizetype at)
+    {
+        m_error = QStringLiteral("byte %1: %2: %3").arg(at).arg(renderPath(m_path), what);
+        return false;
+    }
+    bool need(qsizetype n, const char* what)
+    {
+        if (left() >= n)
+            return true;
+        return fail(QStringLiteral("file ends inside %1 (needs %2 bytes, %3 left)").arg(QLatin1String(what)).arg(n).arg(left()),
+                    m_pos);
+    }
+    template <class T>
+    T take()
+    {
+        const T v = qFromLittleEndian<T>(m_p + m_pos);
+        m_pos += sizeof(T);
+        return v;
+    }
+
+    bool value(const Field& f, void* p)
+    {
+        switch (f.kind) {
+        case Kind::Byte:
+            if (!need(1, "a Byte"))
+                return false;
+            *static_cast<quint8*>(p) = m_p[m_pos++];
+            return true;
+        case Kind::Integer:
+            if (!need(2, "an Integer"))
+                return false;
+            *static_cast<qint16*>(p) = take<qint16>();
+            return true;
+        case Kind::Long:
+            if (!need(4, "a Long"))
+                return false;
+            *static_cast<qint32*>(p) = take<qint32>();
+            return true;
+        case Kind::Double: {
+            if (!need(8, "a Double"))
+                return false;
+            const quint64 bits = take<quint64>();
+            std::memcpy(p, &bits, 8);
+            return true;
+        }
+        case Kind::String: {
+            if (!need(2, "the length of a String"))
+                return false;
+            const qsizetype at = m_pos;
+            const quint16 n = take<quint16>();
+            if (left() < n)
+                return fail(QStringLiteral("String of %1 bytes runs past the end of the file (%2 bytes left)").arg(n).arg(left()), at);
+            *static_cast<QString*>(p) = fromCp1250(reinterpret_cast<const char*>(m_p + m_pos), n);
+            m_pos += n;
+            return true;
+        }
+        case Kind::Record: return record(*f.record, p);
+        }
+        return false;
+    }
+
+    bool elements(const Field& f, char* first, std::int64_t count, PathFrame& frame)
+    {
+        for (std::int64_t n = 0; n < count; ++n) {
+            frame.index = n;
+            if (!value(f, first + n * std::int64_t(f.stride)))
+                return false;
+        }
+        frame.index = -1;
+        return true;
+    }
+
+    bool field(const Field& f, void* rec)
+    {
+        switch (f.shape) {
+        case Shape::Scalar: return value(f, f.address(rec));
+        case Shape::Fixed: {
+            PathFrame& frame = m_path.back();
+            frame.dims = f.fixedDims;
+            frame.rank = f.rank;
+            return elements(f, static_cast<char*>(f.address(rec)), fixedCount(f), frame);
+        }
+        case Shape::Dynamic: return dynamic(f, static_cast<DynArrayBase*>(f.address(rec)));
+        }
+        return false;
+    }
+
+    bool dynamic(const Field& f, DynArrayBase* arr)
+    {
+        const qsizetype at = m_pos;
+        if (!need(2, "the dimension count of an array"))
+            return false;
+        const quint16 d = take<quint16>();
+        if (d == 0) {
+            f.dynSetDims(arr, {});
+            return true;
+        }
+        if (d != f.dynRank)
+            return fail(QStringLiteral("array has %1 dimensions, %2 expected").arg(d).arg(f.dynRank), at);
+        if (!need(qsizetype(d) * 8, "the bounds of an array"))
+            return false;
+        std::vector<Bound> dims(d);
+        for (int k = d - 1; k >= 0; --k) {
+            const qsizetype pairAt = m_pos;
+            const qint32 count = take<qint32>();
+            const qint32 lower = take<qint32>();
+            if (count < 0)
+                return fail(QStringLiteral("negative element count %1 for dimension %2").arg(count).arg(k + 1), pairAt);
+            if (std::int64_t(lower) + count - 1 > std::numeric_limits<qint32>::max())
+                return fail(QStringLiteral("bounds of dimension %1 overflow (lower %2, count %3)").arg(k + 1).arg(lower).arg(count),
+                            pairAt);
+            dims[k] = Bound{lower, count};
+        }
+        // Every element takes at least minBytes, so more elements than the bytes left can hold cannot be right.
+        const std::int64_t minBytes = std::max(1, minimumElementBytes(f));
+        const std::int64_t limit = left() / minBytes;
+        std::int64_t total = 1;
+        bool tooMany = false;
+        for (const Bound& b : dims) {
+            if (b.count == 0) {
+                total = 0;
+                tooMany = false;
+                break;
+            }
+            if (!tooMany && total > limit / b.count)
+                tooMany = true;
+            else if (!tooMany)
+                total *= b.count;
+        }
+        if (tooMany || total > limit) {
+            QStringList counts;
+            for (const Bound& b : dims)
+                counts << QString::number(b.count);
+            return fail(QStringLiteral("array claims %1 elements of at least %2 bytes each, only %3 bytes left")
+                            .arg(counts.join(QStringLiteral(" x ")))
+                            .arg(minBytes)
+                            .arg(left()),
+                        at);
+        }
+        f.dynSetDims(arr, std::move(dims));
+        PathFrame& frame = m_path.back();
+        frame.dims = arr->dims().data();
+        frame.rank = arr->rank();
+        return elements(f, static_cast<char*>(f.dynData(arr)), total, frame);
+    }
+
+    const uchar* m_p;
+    qsizetype m_size;
+    qsizetype m_pos = 0;
+    std::vector<PathFrame> m_path;
+    QString m_error;
+};
+
+} // namespace
+
+bool encodeRecord(const RecordLayout& layout, const void* record, QByteArray& out, QString* error)
+{
+    out.clear();
+    Writer w(out);
+    if (w.record(layout, record))
+        return true;
+    if (error)
+        *error = w.error();
+    return false;
+}
+
+bool decodeRecord(const RecordLayout& layout, const char* bytes, qsizetype size, void* record, QString* error)
+{
+    Reader r(bytes, size);
+    if (r.record(layout, record))
+        return true;
+    if (error)
+        *error = r.error();
+    return false;
+}
+
+bool writeRecordFile(const QString& path, const RecordLayout& layout, const void* record, QString* error)
+{
+    QByteArray bytes;
+    QString why;
+    if (!encodeRecord(layout, record, bytes, &why)) {
+        if (error)
+            *error = path + QStringLiteral(": not written: ") + why;
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = path + QStringLiteral(": cannot write: ") + file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool readFileBytes(const QString& path, QByteArray& bytes, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = path + QStringLiteral(": cannot open: ") + file.errorString();
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = path + QStringLiteral(": cannot read: ") + file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace qv
