@@ -1,9 +1,86 @@
+// casewright: the case editor, and the command-line tools for case files.
+#include "casecheck.h"
+#include "casefile.h"
+#include "recordtool.h"
+
 #include <QCoreApplication>
-#include <cstdio>
+#include <QFileInfo>
+
+using namespace qv;
+
+namespace {
+
+const char kUsage[] =
+    "usage: casewright [CASE.qvx]                 open the editor\n"
+    "       casewright --to-json CASE.qvx [-o OUT.json]\n"
+    "       casewright --from-json CASE.json -o CASE.qvx\n"
+    "       casewright --check CASE.qvx [--no-media]\n"
+    "       casewright --help | --version\n";
+
+const char kHelp[] =
+    "Casewright writes the cases that Quorvane plays.\n\n"
+    "  --to-json CASE.qvx [-o OUT.json]   write the case as JSON (to standard output without -o)\n"
+    "  --from-json CASE.json -o CASE.qvx  build a case file from its JSON form\n"
+    "  --check CASE.qvx [--no-media]      list what the game cannot use, one line per problem:\n"
+    "                                     FILE: WHERE: WHAT. Pictures missing from the case's folder\n"
+    "                                     are warnings and do not fail the check; --no-media skips them.\n"
+    "                                     Exit 0 clean, 1 problems found, 2 file unreadable.\n"
+    "  --help, --version\n";
+
+int check(const QStringList& args)
+{
+    ToolArguments a;
+    if (!parseToolArguments(args, {QStringLiteral("--no-media")}, false, a, QString::fromLatin1(kUsage)))
+        return ExitFailure;
+    CaseFile c;
+    QString error;
+    if (!loadCaseFile(a.input, c, &error)) {
+        printError(error);
+        return ExitFailure;
+    }
+    const QString media = a.flags.contains(QStringLiteral("--no-media")) ? QString() : QFileInfo(a.input).absolutePath();
+    int errors = 0;
+    QByteArray out;
+    for (const CaseProblem& p : checkCase(c, media)) {
+        const bool warning = p.severity == CaseProblem::MissingMedia;
+        errors += warning ? 0 : 1;
+        out += (a.input + QStringLiteral(": ") + p.where + QStringLiteral(": ") + (warning ? QStringLiteral("warning: ") : QString())
+                + p.what + QLatin1Char('\n'))
+                   .toUtf8();
+    }
+    printOut(out);
+    return errors ? ExitProblems : ExitOk;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::puts("casewright");
-    return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("Casewright"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    QStringList args = app.arguments().mid(1);
+    const QString usage = QString::fromLatin1(kUsage);
+    const QString command = args.isEmpty() ? QString() : args.takeFirst();
+
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        printOut(QByteArray(kHelp) + '\n' + kUsage);
+        return ExitOk;
+    }
+    if (command == QLatin1String("--version")) {
+        printOut("casewright " QUORVANE_VERSION "\n");
+        return ExitOk;
+    }
+    if (command == QLatin1String("--to-json"))
+        return recordToJsonCommand<CaseFile>(args, usage);
+    if (command == QLatin1String("--from-json"))
+        return recordFromJsonCommand<CaseFile>(args, usage);
+    if (command == QLatin1String("--check"))
+        return check(args);
+    if (command.startsWith(QLatin1Char('-'))) {
+        printError(QStringLiteral("unknown option %1\n").arg(command) + usage);
+        return ExitFailure;
+    }
+    printError(QStringLiteral("casewright: the editor window is not built yet; the command-line tools work (see --help)."));
+    return ExitProblems;
 }

@@ -1,9 +1,56 @@
+// quorvane: the game, and the command-line tools for save files.
+#include "careerstate.h"
+#include "recordtool.h"
+
 #include <QCoreApplication>
-#include <cstdio>
+
+using namespace qv;
+
+namespace {
+
+const char kUsage[] =
+    "usage: quorvane                                   play\n"
+    "       quorvane --save-to-json FILE.sav [-o OUT.json]\n"
+    "       quorvane --save-from-json FILE.json -o FILE.sav\n"
+    "       quorvane --help | --version\n";
+
+const char kHelp[] =
+    "Quorvane: a young space lawyer's career, case by case.\n\n"
+    "  --save-to-json FILE.sav [-o OUT.json]   write a saved game as JSON (to standard output without -o)\n"
+    "  --save-from-json FILE.json -o FILE.sav  build a save file from its JSON form\n"
+    "  --help, --version\n";
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::puts("quorvane");
-    return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    QStringList args = app.arguments().mid(1);
+    const QString usage = QString::fromLatin1(kUsage);
+    const QString command = args.isEmpty() ? QString() : args.takeFirst();
+
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        printOut(QByteArray(kHelp) + '\n' + kUsage);
+        return ExitOk;
+    }
+    if (command == QLatin1String("--version")) {
+        printOut("quorvane " QUORVANE_VERSION "\n");
+        return ExitOk;
+    }
+    if (command == QLatin1String("--save-to-json"))
+        return recordToJsonCommand<CareerState>(args, usage);
+    if (command == QLatin1String("--save-from-json"))
+        return recordFromJsonCommand<CareerState>(args, usage);
+    if (command.startsWith(QLatin1Char('-'))) {
+        printError(QStringLiteral("unknown option %1\n").arg(command) + usage);
+        return ExitFailure;
+    }
+    if (!command.isEmpty()) {
+        printError(QStringLiteral("unexpected argument %1\n").arg(command) + usage);
+        return ExitFailure;
+    }
+    printError(QStringLiteral("quorvane: the game window is not built yet; the save-file tools work (see --help)."));
+    return ExitProblems;
 }

@@ -1,0 +1,70 @@
+#include "recordtool.h"
+
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace qv {
+
+void printError(const QString& message)
+{
+    const QByteArray line = message.toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+void printOut(const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+bool parseToolArguments(const QStringList& args, const QStringList& knownFlags, bool outputRequired, ToolArguments& out,
+                        const QString& usage)
+{
+    QString problem;
+    for (int i = 0; i < args.size() && problem.isEmpty(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("-o") || a == QLatin1String("--output")) {
+            if (i + 1 >= args.size())
+                problem = QStringLiteral("%1 needs a file name").arg(a);
+            else if (!out.output.isEmpty())
+                problem = QStringLiteral("only one output file");
+            else
+                out.output = args.at(++i);
+        } else if (knownFlags.contains(a)) {
+            out.flags << a;
+        } else if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
+            problem = QStringLiteral("unknown option %1").arg(a);
+        } else if (out.input.isEmpty()) {
+            out.input = a;
+        } else {
+            problem = QStringLiteral("unexpected argument %1").arg(a);
+        }
+    }
+    if (problem.isEmpty() && out.input.isEmpty())
+        problem = QStringLiteral("no input file");
+    if (problem.isEmpty() && outputRequired && (out.output.isEmpty() || out.output == QLatin1String("-")))
+        problem = QStringLiteral("an output file is needed: -o FILE");
+    if (problem.isEmpty())
+        return true;
+    printError(problem + QLatin1Char('\n') + usage);
+    return false;
+}
+
+bool writeOutput(const QString& path, const QByteArray& bytes, QString* error)
+{
+    if (path.isEmpty() || path == QLatin1String("-")) {
+        printOut(bytes);
+        return true;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = path + QStringLiteral(": cannot write: ") + file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace qv
