@@ -162,7 +162,10 @@ private:
         m_out += "],\n";
         indent(level + 1);
         m_out += "\"items\": ";
-        nested(f, static_cast<const char*>(f.dynData(arr)), dims.data(), int(dims.size()), 0, 0, level + 1);
+        if (arr->total() == 0)
+            m_out += "[]";
+        else
+            nested(f, static_cast<const char*>(f.dynData(arr)), dims.data(), int(dims.size()), 0, 0, level + 1);
         m_out += '\n';
         indent(level);
         m_out += '}';
@@ -279,7 +282,7 @@ private:
             const qsizetype bad = firstNonCp1250(s);
             if (bad >= 0)
                 return fail(QStringLiteral("character U+%1 at position %2 is not in code page 1250")
-                                .arg(s.at(bad).unicode(), 4, 16, QLatin1Char('0'))
+                                .arg(uint(s.at(bad).unicode()), 4, 16, QLatin1Char('0'))
                                 .arg(bad + 1));
             if (s.size() > 0xFFFF)
                 return fail(QStringLiteral("text of %1 characters is longer than the 65535 a file can hold").arg(s.size()));
@@ -301,10 +304,11 @@ private:
         std::int64_t mult = 1;
         for (int k = 0; k < d; ++k)
             mult *= dims[k].count;
-        Frame& frame = m_path.back();
-        frame.rank = rank;
+        // By position: nested records push frames, which may move this one.
+        const std::size_t frame = m_path.size() - 1;
+        m_path[frame].rank = rank;
         for (int i = 0; i < dims[d].count; ++i) {
-            frame.index[d] = dims[d].lower + i;
+            m_path[frame].index[d] = dims[d].lower + i;
             const std::int64_t at = flat + i * mult;
             const bool ok = d == rank - 1 ? value(f, arr.at(i), first + at * std::int64_t(f.stride))
                                           : nested(f, arr.at(i), first, dims, rank, d + 1, at);
@@ -312,7 +316,7 @@ private:
                 return false;
         }
         if (d == 0)
-            frame.rank = 0;
+            m_path[frame].rank = 0;
         return true;
     }
 

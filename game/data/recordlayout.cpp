@@ -113,7 +113,7 @@ private:
             qsizetype bad = -1;
             if (!appendCp1250(s, m_out, &bad))
                 return fail(QStringLiteral("character U+%1 at position %2 is not in code page 1250")
-                                .arg(s.at(bad).unicode(), 4, 16, QLatin1Char('0')).arg(bad + 1));
+                                .arg(uint(s.at(bad).unicode()), 4, 16, QLatin1Char('0')).arg(bad + 1));
             const qsizetype n = m_out.size() - lengthAt - 2;
             if (n > 0xFFFF)
                 return fail(QStringLiteral("text of %1 bytes is longer than the 65535 a file can hold").arg(n));
@@ -126,14 +126,15 @@ private:
         return false;
     }
 
-    bool elements(const Field& f, const char* first, std::int64_t count, PathFrame& frame)
+    // `frame` is a position in m_path: nested records push frames, which may move the others.
+    bool elements(const Field& f, const char* first, std::int64_t count, std::size_t frame)
     {
         for (std::int64_t n = 0; n < count; ++n) {
-            frame.index = n;
+            m_path[frame].index = n;
             if (!value(f, first + n * std::int64_t(f.stride)))
                 return false;
         }
-        frame.index = -1;
+        m_path[frame].index = -1;
         return true;
     }
 
@@ -143,10 +144,9 @@ private:
         switch (f.shape) {
         case Shape::Scalar: return value(f, f.address(owner));
         case Shape::Fixed: {
-            PathFrame& frame = m_path.back();
-            frame.dims = f.fixedDims;
-            frame.rank = f.rank;
-            return elements(f, static_cast<const char*>(f.address(owner)), fixedCount(f), frame);
+            m_path.back().dims = f.fixedDims;
+            m_path.back().rank = f.rank;
+            return elements(f, static_cast<const char*>(f.address(owner)), fixedCount(f), m_path.size() - 1);
         }
         case Shape::Dynamic: {
             auto* arr = static_cast<DynArrayBase*>(f.address(owner));
@@ -156,10 +156,9 @@ private:
                 raw(qint32(d->count));
                 raw(qint32(d->lower));
             }
-            PathFrame& frame = m_path.back();
-            frame.dims = dims.data();
-            frame.rank = int(dims.size());
-            return elements(f, static_cast<const char*>(f.dynData(arr)), arr->total(), frame);
+            m_path.back().dims = dims.data();
+            m_path.back().rank = int(dims.size());
+            return elements(f, static_cast<const char*>(f.dynData(arr)), arr->total(), m_path.size() - 1);
         }
         }
         return false;
@@ -252,14 +251,14 @@ private:
         return false;
     }
 
-    bool elements(const Field& f, char* first, std::int64_t count, PathFrame& frame)
+    bool elements(const Field& f, char* first, std::int64_t count, std::size_t frame)
     {
         for (std::int64_t n = 0; n < count; ++n) {
-            frame.index = n;
+            m_path[frame].index = n;
             if (!value(f, first + n * std::int64_t(f.stride)))
                 return false;
         }
-        frame.index = -1;
+        m_path[frame].index = -1;
         return true;
     }
 
@@ -268,10 +267,9 @@ private:
         switch (f.shape) {
         case Shape::Scalar: return value(f, f.address(rec));
         case Shape::Fixed: {
-            PathFrame& frame = m_path.back();
-            frame.dims = f.fixedDims;
-            frame.rank = f.rank;
-            return elements(f, static_cast<char*>(f.address(rec)), fixedCount(f), frame);
+            m_path.back().dims = f.fixedDims;
+            m_path.back().rank = f.rank;
+            return elements(f, static_cast<char*>(f.address(rec)), fixedCount(f), m_path.size() - 1);
         }
         case Shape::Dynamic: return dynamic(f, static_cast<DynArrayBase*>(f.address(rec)));
         }
@@ -331,10 +329,9 @@ private:
                         at);
         }
         f.dynSetDims(arr, std::move(dims));
-        PathFrame& frame = m_path.back();
-        frame.dims = arr->dims().data();
-        frame.rank = arr->rank();
-        return elements(f, static_cast<char*>(f.dynData(arr)), total, frame);
+        m_path.back().dims = arr->dims().data();
+        m_path.back().rank = arr->rank();
+        return elements(f, static_cast<char*>(f.dynData(arr)), total, m_path.size() - 1);
     }
 
     const uchar* m_p;
