@@ -30,10 +30,12 @@ bool parseNumber(const QString &text, double *rounded)
     if (!pattern.match(text).hasMatch())
         return false;
     bool ok = false;
-    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        return false;
-    *rounded = std::nearbyint(v);
+    const QString trimmed = text.trimmed();
+    const double v = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok) // too many digits for a double: still a number, just far out of range
+        *rounded = trimmed.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL;
+    else
+        *rounded = std::nearbyint(v);
     return true;
 }
 

@@ -362,6 +362,10 @@ void TestSlideText::validation_data()
     QTest::newRow("leading zeros") << "005" << false << 5 << "5" << 0;
     QTest::newRow("beyond 16 bits beeps and restores") << "40000" << false << 2 << "2" << 1;
     QTest::newRow("far beyond 16 bits") << "-99999999999999999999999" << false << 2 << "2" << 1;
+    QTest::newRow("more digits than a double holds") << QString(400, u'9') << false << 2 << "2" << 1;
+    QTest::newRow("plus sign") << "+3" << false << 3 << "3" << 0;
+    QTest::newRow("trailing point") << "5." << false << 5 << "5" << 0;
+    QTest::newRow("decimal comma cancels") << "3,5" << true << 2 << "3,5" << 0;
 }
 
 void TestSlideText::validation()
