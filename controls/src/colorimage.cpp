@@ -60,36 +60,36 @@ QPixmap readPicture(const PropertyBag &bag, const QString &key)
 
 ColorImage::ColorImage(QWidget *parent)
     : QWidget(parent),
-      m_pic(new QLabel(this)),
-      m_mouseDetector(new QWidget(this)),
-      m_shape(new SelectionFrame(this)),
-      m_holdTimer(new QTimer(this)),
-      m_timer(new QTimer(this))
+      Pic(new QLabel(this)),
+      mouseDetector(new QWidget(this)),
+      Shape(new SelectionFrame(this)),
+      holdTimer(new QTimer(this)),
+      Timer(new QTimer(this))
 {
-    m_pic->setObjectName(QStringLiteral("Pic"));
-    m_mouseDetector->setObjectName(QStringLiteral("mouseDetector"));
-    m_shape->setObjectName(QStringLiteral("Shape"));
-    m_holdTimer->setObjectName(QStringLiteral("holdTimer"));
-    m_timer->setObjectName(QStringLiteral("Timer"));
+    Pic->setObjectName(QStringLiteral("Pic"));
+    mouseDetector->setObjectName(QStringLiteral("mouseDetector"));
+    Shape->setObjectName(QStringLiteral("Shape"));
+    holdTimer->setObjectName(QStringLiteral("holdTimer"));
+    Timer->setObjectName(QStringLiteral("Timer"));
 
-    m_pic->setScaledContents(true);
-    m_pic->setMouseTracking(true);
-    m_mouseDetector->setMouseTracking(true);
-    m_pic->installEventFilter(this);
-    m_mouseDetector->installEventFilter(this);
-    m_shape->hide();
-    m_mouseDetector->raise();
-    m_shape->raise();
+    Pic->setScaledContents(true);
+    Pic->setMouseTracking(true);
+    mouseDetector->setMouseTracking(true);
+    Pic->installEventFilter(this);
+    mouseDetector->installEventFilter(this);
+    Shape->hide();
+    mouseDetector->raise();
+    Shape->raise();
 
     // Coarse timers may fire up to 5% early; the hold time is a promise to the user.
-    m_holdTimer->setTimerType(Qt::PreciseTimer);
-    m_holdTimer->setSingleShot(true);
-    m_holdTimer->setInterval(kDefaultHoldTime);
-    connect(m_holdTimer, &QTimer::timeout, this, &ColorImage::HoldDown);
-    m_timer->setTimerType(Qt::PreciseTimer);
-    m_timer->setSingleShot(true);
-    m_timer->setInterval(kLeaveDelay);
-    connect(m_timer, &QTimer::timeout, this, [this] { SetLit(0); });
+    holdTimer->setTimerType(Qt::PreciseTimer);
+    holdTimer->setSingleShot(true);
+    holdTimer->setInterval(kDefaultHoldTime);
+    connect(holdTimer, &QTimer::timeout, this, &ColorImage::HoldDown);
+    Timer->setTimerType(Qt::PreciseTimer);
+    Timer->setSingleShot(true);
+    Timer->setInterval(kLeaveDelay);
+    connect(Timer, &QTimer::timeout, this, [this] { SetLit(0); });
 
     resize(100, 100);
     initProperties();
@@ -97,8 +97,8 @@ ColorImage::ColorImage(QWidget *parent)
 
 ColorImage::~ColorImage()
 {
-    m_pic->removeEventFilter(this);
-    m_mouseDetector->removeEventFilter(this);
+    Pic->removeEventFilter(this);
+    mouseDetector->removeEventFilter(this);
 }
 
 QSize ColorImage::sizeHint() const
@@ -112,7 +112,7 @@ void ColorImage::initProperties()
     m_offPicture = QPixmap();
     m_useOnPicture = true;
     m_selected = false;
-    m_holdTimer->setInterval(kDefaultHoldTime);
+    holdTimer->setInterval(kDefaultHoldTime);
     showPicture();
 }
 
@@ -126,7 +126,7 @@ void ColorImage::readProperties(const PropertyBag &bag)
     m_selected = selected.canConvert<bool>() && selected.toBool();
     bool ok = false;
     const qlonglong hold = bag.readProperty(QStringLiteral("holdTime"), kDefaultHoldTime).toLongLong(&ok);
-    m_holdTimer->setInterval(ok && hold >= 0 && hold <= 32767 ? int(hold) : kDefaultHoldTime);
+    holdTimer->setInterval(ok && hold >= 0 && hold <= 32767 ? int(hold) : kDefaultHoldTime);
     showPicture();
 }
 
@@ -136,7 +136,7 @@ void ColorImage::writeProperties(PropertyBag &bag) const
     bag.writeProperty(QStringLiteral("offPicture"), pictureBytes(m_offPicture), QByteArray());
     bag.writeProperty(QStringLiteral("useOnPicture"), m_useOnPicture, true);
     bag.writeProperty(QStringLiteral("selected"), m_selected, false);
-    bag.writeProperty(QStringLiteral("holdTime"), m_holdTimer->interval(), kDefaultHoldTime);
+    bag.writeProperty(QStringLiteral("holdTime"), holdTimer->interval(), kDefaultHoldTime);
 }
 
 void ColorImage::setUseOnPicture(bool v)
@@ -147,13 +147,13 @@ void ColorImage::setUseOnPicture(bool v)
 
 int ColorImage::HoldResponseTime() const
 {
-    return m_holdTimer->interval();
+    return holdTimer->interval();
 }
 
 void ColorImage::setHoldResponseTime(int ms)
 {
     if (ms >= 0 && ms <= 32767)
-        m_holdTimer->setInterval(ms);
+        holdTimer->setInterval(ms);
 }
 
 void ColorImage::setOnPicture(const QPixmap &picture)
@@ -175,10 +175,10 @@ void ColorImage::setSelected(bool v)
     m_selected = v;
     if (v) {
         SetLit(-1);
-        m_shape->show();
+        Shape->show();
     } else {
         SetLit(0);
-        m_shape->hide();
+        Shape->hide();
     }
 }
 
@@ -203,31 +203,31 @@ void ColorImage::SetLit(int s)
 void ColorImage::showPicture()
 {
     const QPixmap &wanted = m_lit && m_useOnPicture ? m_onPicture : m_offPicture;
-    if (m_pic->pixmap().cacheKey() != wanted.cacheKey() || m_pic->pixmap().isNull() != wanted.isNull())
-        m_pic->setPixmap(wanted);
+    if (Pic->pixmap().cacheKey() != wanted.cacheKey() || Pic->pixmap().isNull() != wanted.isNull())
+        Pic->setPixmap(wanted);
 }
 
 bool ColorImage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_pic && watched != m_mouseDetector)
+    if (watched != Pic && watched != mouseDetector)
         return QWidget::eventFilter(watched, event);
 
     switch (event->type()) {
     case QEvent::MouseMove:
         // Moves in the margin arm the leave timer; moves inside keep the light on.
-        if (watched == m_pic)
-            m_timer->start();
+        if (watched == Pic)
+            Timer->start();
         else
-            m_timer->stop();
+            Timer->stop();
         SetLit(-1);
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (m_holdTimer->interval() > 0)
-            m_holdTimer->start();
+        if (holdTimer->interval() > 0)
+            holdTimer->start();
         return true;
     case QEvent::MouseButtonRelease: {
-        m_holdTimer->stop();
+        holdTimer->stop();
         const auto button = static_cast<QMouseEvent *>(event)->button();
         if (button == Qt::LeftButton)
             emit Click();
@@ -244,7 +244,7 @@ bool ColorImage::eventFilter(QObject *watched, QEvent *event)
 void ColorImage::leaveEvent(QEvent *event)
 {
     // A quick exit may skip the margin; the light still goes off after the usual delay.
-    m_timer->start();
+    Timer->start();
     QWidget::leaveEvent(event);
 }
 
@@ -253,8 +253,8 @@ void ColorImage::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const int w = width();
     const int h = height();
-    m_pic->setGeometry(0, 0, w, h);
-    m_mouseDetector->setGeometry(kDetectorInset, kDetectorInset, qMax(0, w - 2 * kDetectorInset),
+    Pic->setGeometry(0, 0, w, h);
+    mouseDetector->setGeometry(kDetectorInset, kDetectorInset, qMax(0, w - 2 * kDetectorInset),
                                  qMax(0, h - 2 * kDetectorInset));
-    m_shape->setGeometry(1, 1, qMax(0, w - 1), qMax(0, h - 1));
+    Shape->setGeometry(1, 1, qMax(0, w - 1), qMax(0, h - 1));
 }

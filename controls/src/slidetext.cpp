@@ -57,22 +57,22 @@ bool readBool(const PropertyBag &bag, const QString &key, bool def)
 
 SlideText::SlideText(QWidget *parent)
     : QWidget(parent),
-      m_left(new QPushButton(QStringLiteral("<"), this)),
-      m_text(new QLineEdit(QStringLiteral("0"), this)),
-      m_right(new QPushButton(QStringLiteral(">"), this))
+      left(new QPushButton(QStringLiteral("<"), this)),
+      Text1(new QLineEdit(QStringLiteral("0"), this)),
+      right(new QPushButton(QStringLiteral(">"), this))
 {
-    m_left->setObjectName(QStringLiteral("left"));
-    m_text->setObjectName(QStringLiteral("Text1"));
-    m_right->setObjectName(QStringLiteral("right"));
-    m_text->setAlignment(Qt::AlignCenter);
-    m_text->installEventFilter(this);
+    left->setObjectName(QStringLiteral("left"));
+    Text1->setObjectName(QStringLiteral("Text1"));
+    right->setObjectName(QStringLiteral("right"));
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->installEventFilter(this);
     // Text box first, then "<" and ">".
-    setTabOrder(m_text, m_left);
-    setTabOrder(m_left, m_right);
-    setFocusProxy(m_text);
+    setTabOrder(Text1, left);
+    setTabOrder(left, right);
+    setFocusProxy(Text1);
 
-    connect(m_left, &QPushButton::clicked, this, &SlideText::stepDown);
-    connect(m_right, &QPushButton::clicked, this, &SlideText::stepUp);
+    connect(left, &QPushButton::clicked, this, &SlideText::stepDown);
+    connect(right, &QPushButton::clicked, this, &SlideText::stepUp);
 
     resize(59, 17);
     initProperties();
@@ -81,7 +81,7 @@ SlideText::SlideText(QWidget *parent)
 SlideText::~SlideText()
 {
     // Destroying the children moves the focus; this object must not see those events any more.
-    m_text->removeEventFilter(this);
+    Text1->removeEventFilter(this);
 }
 
 QSize SlideText::sizeHint() const
@@ -162,14 +162,14 @@ void SlideText::setChangeNum(int v)
 
 void SlideText::showNum()
 {
-    m_text->setText(QString::number(m_num));
+    Text1->setText(QString::number(m_num));
 }
 
 void SlideText::ShowMaxMarker()
 {
-    QFont font = m_right->font();
+    QFont font = right->font();
     font.setBold(m_num == m_max && m_allowChangeMax);
-    m_right->setFont(font);
+    right->setFont(font);
 }
 
 // Brings a number that stepped past a bound back into Min..Max from the other end. A step larger than
@@ -231,7 +231,7 @@ void SlideText::stepUp()
 bool SlideText::Text1_Validate()
 {
     double t = 0;
-    if (!parseNumber(m_text->text(), &t))
+    if (!parseNumber(Text1->text(), &t))
         return true;
     int v = m_num;
     if (!fits16(qint64(qBound(-1e18, t, 1e18)))) {
@@ -242,7 +242,7 @@ bool SlideText::Text1_Validate()
     const bool changed = v != m_num;
     m_num = qint16(v);
     // Show the number as stored, whether it was restored, rounded or typed with blanks.
-    if (m_text->text() != QString::number(m_num))
+    if (Text1->text() != QString::number(m_num))
         showNum();
     ShowMaxMarker();
     if (changed)
@@ -257,7 +257,7 @@ void SlideText::beep()
 
 bool SlideText::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_text)
+    if (watched != Text1)
         return QWidget::eventFilter(watched, event);
 
     switch (event->type()) {
@@ -286,7 +286,7 @@ bool SlideText::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::FocusIn:
-        m_text->selectAll();
+        Text1->selectAll();
         break;
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
@@ -295,7 +295,7 @@ bool SlideText::eventFilter(QObject *watched, QEvent *event)
             break;
         if (Text1_Validate()) {
             // Not a number: the box keeps the focus until the text is mended.
-            QTimer::singleShot(0, m_text, [edit = m_text] {
+            QTimer::singleShot(0, Text1, [edit = Text1] {
                 if (edit->isVisible() && edit->isEnabled())
                     edit->setFocus(Qt::OtherFocusReason);
             });
@@ -313,7 +313,7 @@ void SlideText::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const int w = width();
     const int h = height();
-    m_left->setGeometry(0, 0, kButtonWidth, h);
-    m_right->setGeometry(w - kButtonWidth, 0, kButtonWidth, h);
-    m_text->setGeometry(kButtonWidth, 0, qMax(0, w - 2 * kButtonWidth), h);
+    left->setGeometry(0, 0, kButtonWidth, h);
+    right->setGeometry(w - kButtonWidth, 0, kButtonWidth, h);
+    Text1->setGeometry(kButtonWidth, 0, qMax(0, w - 2 * kButtonWidth), h);
 }

@@ -66,11 +66,11 @@ private:
     void SetLit(int s);
     void showPicture();
 
-    QLabel *m_pic;
-    QWidget *m_mouseDetector;
-    QWidget *m_shape;
-    QTimer *m_holdTimer;
-    QTimer *m_timer;
+    QLabel *Pic;
+    QWidget *mouseDetector;
+    QWidget *Shape;
+    QTimer *holdTimer;
+    QTimer *Timer;
     QPixmap m_onPicture;
     QPixmap m_offPicture;
     bool m_useOnPicture = true;

@@ -71,9 +71,9 @@ private:
     void showNum();
     void ShowMaxMarker();
 
-    QPushButton *m_left;
-    QLineEdit *m_text;
-    QPushButton *m_right;
+    QPushButton *left;
+    QLineEdit *Text1;
+    QPushButton *right;
     qint16 m_num = 0;
     qint16 m_min = 0;
     qint16 m_max = 0;
