@@ -23,12 +23,13 @@ QPixmap makePicture(const QColor &top, const QColor &bottom, const QString &text
     return pixmap;
 }
 
-SlideText *addSlideText(QWidget *parent, int y, const QString &caption, int min, int max, int num)
+SlideText *addSlideText(QWidget *parent, int y, const QString &caption, int min, int max, int num,
+                        QSize size = QSize(59, 17))
 {
     auto *label = new QLabel(caption, parent);
-    label->setGeometry(20, y, 200, 17);
+    label->setGeometry(20, y, 200, size.height());
     auto *slide = qobject_cast<SlideText *>(ControlsVarnok::createControl(QStringLiteral("SlideText"), parent));
-    slide->move(230, y);
+    slide->setGeometry(QRect(QPoint(230, y), size));
     slide->setMin(min);
     slide->setMax(max);
     slide->setNum(num);
@@ -50,8 +51,7 @@ int main(int argc, char **argv)
     grow->setNum(7);
     SlideText *wrap = addSlideText(&window, 70, QStringLiteral("Hour, wraps (0..23)"), 0, 23, 12);
     wrap->setModulo(true);
-    SlideText *wide = addSlideText(&window, 95, QStringLiteral("Wider box"), -500, 500, -125);
-    wide->resize(100, 21);
+    addSlideText(&window, 95, QStringLiteral("Wider box"), -500, 500, -125, QSize(100, 21));
 
     const QPixmap offs[] = {makePicture(QColor(40, 60, 120), QColor(10, 20, 50), QStringLiteral("OFF")),
                             makePicture(QColor(120, 60, 40), QColor(50, 20, 10), QStringLiteral("OFF")),
