@@ -46,7 +46,23 @@ inline int encodeOne(char16_t u)
 
 } // namespace
 
+static QString fromCp1250Table(const char* bytes, qsizetype length);
+
 QString fromCp1250(const char* bytes, qsizetype length)
+{
+    if (length == 0)
+        return QString();
+    // Plain ASCII, by far the most common text, is the same in Latin-1, which Qt widens fast.
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes);
+    unsigned char high = 0;
+    for (qsizetype i = 0; i < length; ++i)
+        high |= src[i];
+    if (high < 0x80)
+        return QString::fromLatin1(bytes, length);
+    return fromCp1250Table(bytes, length);
+}
+
+static QString fromCp1250Table(const char* bytes, qsizetype length)
 {
     QString out(length, Qt::Uninitialized);
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
@@ -76,8 +92,10 @@ bool appendCp1250(const QString& text, QByteArray& out, qsizetype* badIndex)
     out.resize(start + n);
     char* dst = out.data() + start;
     const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
+    const auto& table = reverseTable();
     for (qsizetype i = 0; i < n; ++i) {
-        const int b = encodeOne(s[i]);
+        const char16_t u = s[i];
+        const int b = u < 0x80 ? int(u) : (table[u] ? table[u] : -1);
         if (b < 0) {
             out.resize(start);
             if (badIndex)

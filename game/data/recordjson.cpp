@@ -348,17 +348,19 @@ private:
             if (!b.isArray() || pair.size() != 2)
                 return fail(QStringLiteral("a bound must be a pair [lower, upper]"));
             if (!integer(pair.at(0), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), lo)
-                || !integer(pair.at(1), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), hi))
+                // An empty dimension starting at the lowest bound ends one below it.
+                || !integer(pair.at(1), double(std::numeric_limits<qint32>::min()) - 1, std::numeric_limits<qint32>::max(), hi))
                 return false;
             const double count = hi - lo + 1;
             if (count < 0)
                 return fail(QStringLiteral("upper bound %1 is below lower bound %2 minus one").arg(hi).arg(lo));
             dims.push_back(Bound{qint32(lo), qint32(count)});
-            total *= std::int64_t(count);
-            // A JSON text cannot hold more elements than it has bytes; refuse before allocating.
-            if (total > m_budget)
-                return fail(QStringLiteral("bounds claim more elements than the document holds"));
         }
+        // A JSON text cannot hold more elements than it has bytes; refuse before allocating.
+        for (const Bound& b : dims)
+            total = b.count == 0 || total == 0 ? 0 : std::min<std::int64_t>(total * b.count, m_budget + 1);
+        if (total > m_budget)
+            return fail(QStringLiteral("bounds claim more elements than the document holds"));
         f.dynSetDims(arr, dims);
         const Bound* d = arr->dims().data();
         if (elementCount(d, arr->rank()) == 0) {

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 namespace qv {
 
@@ -66,7 +68,7 @@ std::int64_t fixedCount(const Field& f)
 
 class Writer {
 public:
-    explicit Writer(QByteArray& out) : m_out(out) {}
+    explicit Writer(QByteArray& out) : m_out(out) { m_path.reserve(16); }
 
     bool record(const RecordLayout& layout, const void* rec)
     {
@@ -173,7 +175,7 @@ private:
 
 class Reader {
 public:
-    Reader(const char* bytes, qsizetype size) : m_p(reinterpret_cast<const uchar*>(bytes)), m_size(size) {}
+    Reader(const char* bytes, qsizetype size) : m_p(reinterpret_cast<const uchar*>(bytes)), m_size(size) { m_path.reserve(16); }
 
     bool record(const RecordLayout& layout, void* rec)
     {
@@ -242,8 +244,17 @@ private:
             const quint16 n = take<quint16>();
             if (left() < n)
                 return fail(QStringLiteral("String of %1 bytes runs past the end of the file (%2 bytes left)").arg(n).arg(left()), at);
-            *static_cast<QString*>(p) = fromCp1250(reinterpret_cast<const char*>(m_p + m_pos), n);
+            const char* text = reinterpret_cast<const char*>(m_p + m_pos);
             m_pos += n;
+            if (n > kShortText) {
+                *static_cast<QString*>(p) = fromCp1250(text, n);
+                return true;
+            }
+            // Short texts (comma lists, numbers, names) repeat a lot: equal ones share one copy.
+            auto [it, added] = m_short.try_emplace(std::string_view(text, n));
+            if (added)
+                it->second = fromCp1250(text, n);
+            *static_cast<QString*>(p) = it->second;
             return true;
         }
         case Kind::Record: return record(*f.record, p);
@@ -334,9 +345,11 @@ private:
         return elements(f, static_cast<char*>(f.dynData(arr)), total, m_path.size() - 1);
     }
 
+    static constexpr int kShortText = 12;
     const uchar* m_p;
     qsizetype m_size;
     qsizetype m_pos = 0;
+    std::unordered_map<std::string_view, QString> m_short; // keys point into the bytes being decoded
     std::vector<PathFrame> m_path;
     QString m_error;
 };
@@ -381,6 +394,36 @@ bool writeRecordFile(const QString& path, const RecordLayout& layout, const void
         return false;
     }
     return true;
+}
+
+bool readRecordFile(const QString& path, const RecordLayout& layout, void* record, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = path + QStringLiteral(": cannot open: ") + file.errorString();
+        return false;
+    }
+    const qint64 size = file.size();
+    QByteArray copy;
+    const char* bytes = nullptr;
+    // Mapping spares a copy of the whole file; files that cannot be mapped (empty ones, pipes) are read.
+    if (uchar* mapped = size > 0 ? file.map(0, size) : nullptr) {
+        bytes = reinterpret_cast<const char*>(mapped);
+    } else {
+        copy = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            if (error)
+                *error = path + QStringLiteral(": cannot read: ") + file.errorString();
+            return false;
+        }
+        bytes = copy.constData();
+    }
+    QString why;
+    const bool ok = decodeRecord(layout, bytes, copy.isNull() ? qsizetype(size) : copy.size(), record, &why);
+    if (!ok && error)
+        *error = path + QStringLiteral(": ") + why;
+    return ok;
 }
 
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error)

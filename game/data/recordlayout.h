@@ -213,20 +213,16 @@ bool writeRecordFile(const QString& path, const R& record, QString* error = null
 
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error);
 
+// Decodes the file at `path` into `record` (freshly constructed); the file is mapped, not copied.
+bool readRecordFile(const QString& path, const RecordLayout& layout, void* record, QString* error);
+
 // Reads one record from the start of `path`. On any failure `record` is left as it was.
 template <class R>
 bool readRecordFile(const QString& path, R& record, QString* error = nullptr)
 {
-    QByteArray bytes;
-    if (!readFileBytes(path, bytes, error))
-        return false;
     R fresh{};
-    QString why;
-    if (!decodeRecord(*layoutFor<R>, bytes.constData(), bytes.size(), &fresh, &why)) {
-        if (error)
-            *error = path + QStringLiteral(": ") + why;
+    if (!readRecordFile(path, *layoutFor<R>, &fresh, error))
         return false;
-    }
     record = std::move(fresh);
     return true;
 }
