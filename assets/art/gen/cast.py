@@ -1,0 +1,42 @@
+"""Who is in the pictures: the six lawyers, the six judges and the generic case persons."""
+
+# Lawyer N = race x 2 - female - 1.
+LAWYERS = {
+    1: dict(race="d", female=False, role="lawyer", hair="tousle", haircol="brown", cloth="#5a4326", tie="#3e7a2e", beard="stubble"),
+    2: dict(race="d", female=True, role="lawyer", hair="bun", haircol="auburn", cloth="#2c5e52"),
+    3: dict(race="b", female=False, role="lawyer", hair="slick", haircol="gold", cloth="#d8c9a4", tie="#9a6a16", beard="goatee"),
+    4: dict(race="b", female=True, role="lawyer", hair="updo", haircol="platinum", cloth="#6e1e3e"),
+    5: dict(race="z", female=False, role="lawyer", hair="spike", haircol="ink", cloth="#1f1b30", tie="#1d8a96"),
+    6: dict(race="z", female=True, role="lawyer", hair="bob", haircol="plum", cloth="#2b2040", eyecol="#b6fff4"),
+}
+
+# Judge pictures follow the judges' voices: 1 dm, 2 df, 3 bm, 4 bf, 5 bm, 6 zf.
+JUDGES = {
+    1: dict(race="d", female=False, role="judge", hair="receding", haircol="grey", beard="full", beardcol="white", cloth="#1c1420", age=1),
+    2: dict(race="d", female=True, role="judge", hair="curls", haircol="white", cloth="#24162a", age=1),
+    3: dict(race="b", female=False, role="judge", hair="slick", haircol="silver", beard="goatee", beardcol="white", cloth="#2a1430", age=1),
+    4: dict(race="b", female=True, role="judge", hair="updo", haircol="gold", cloth="#1a1830"),
+    5: dict(race="b", female=False, role="judge", hair="bald", gear="judgecap", cloth="#3a0e1a", age=1, beard="stubble", beardcol="grey"),
+    6: dict(race="z", female=True, role="judge", hair="longstraight", haircol="silver", cloth="#14101e", age=1, eyecol="#ffc46a"),
+}
+
+PERSONS = {
+    "dm1": dict(race="d", female=False, role="farmer", hair="crop", haircol="straw", gear="strawhat", cloth="#a8442a", beard="stubble"),
+    "dm2": dict(race="d", female=False, role="miner", hair="crop", haircol="chestnut", gear="helmet", cloth="#d0661e", beard="full"),
+    "dm3": dict(race="d", female=False, role="forester", hair="tousle", haircol="moss", gear="cap", cloth="#4a6a2a"),
+    "df1": dict(race="d", female=True, role="farmer", hair="braids", haircol="straw", cloth="#b4563a"),
+    "df2": dict(race="d", female=True, role="miner", hair="curls", haircol="auburn", gear="helmet", cloth="#c8701e"),
+    "df3": dict(race="d", female=True, role="forester", hair="bun", haircol="moss", cloth="#3e6a3a"),
+    "bm1": dict(race="b", female=False, role="trader", hair="slick", haircol="chestnut", beard="goatee", cloth="#1d6a72"),
+    "bm2": dict(race="b", female=False, role="capitalist", hair="receding", haircol="silver", cloth="#3a1a4a", age=1),
+    "bm3": dict(race="b", female=False, role="trader", hair="crop", haircol="gold", gear="circlet", cloth="#8a2a2a"),
+    "bf1": dict(race="b", female=True, role="trader", hair="longwave", haircol="gold", cloth="#1e5a6a"),
+    "bf2": dict(race="b", female=True, role="capitalist", hair="updo", haircol="chestnut", cloth="#4a1a5a"),
+    "bf3": dict(race="b", female=True, role="trader", hair="longwave", haircol="auburn", gear="circlet", cloth="#c07a1a"),
+    "zm1": dict(race="z", female=False, role="pilot", hair="spike", haircol="teal", gear="goggles", cloth="#5a3a22"),
+    "zm2": dict(race="z", female=False, role="smuggler", hair="hood", scar=True, cloth="#26202e", beard="stubble", beardcol="ink"),
+    "zm3": dict(race="z", female=False, role="worker", hair="mohawk", haircol="plum", cloth="#3a4a5a", eyecol="#ffb84a"),
+    "zf1": dict(race="z", female=True, role="pilot", hair="bob", haircol="ink", gear="goggles", cloth="#6a4226"),
+    "zf2": dict(race="z", female=True, role="smuggler", hair="longstraight", haircol="plum", cloth="#1e1a26", scarf="#1d6a72"),
+    "zf3": dict(race="z", female=True, role="worker", hair="longstraight", haircol="teal", gear="visor", cloth="#4a3a6a"),
+}

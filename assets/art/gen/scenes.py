@@ -1,0 +1,1057 @@
+"""The game's scenes: intro, menu and backgrounds, the office and its computer, court, news and the rest."""
+from svglib import *
+from people import person, _mix
+from cast import LAWYERS, JUDGES, PERSONS
+
+
+def scales(s, cx, cy, r, color=AMBER_LIGHT, width=3, opacity=1):
+    """The scales of justice, the game's emblem."""
+    w = width
+    s.add(f'<g opacity="{opacity}" fill="none" stroke="{color}" stroke-width="{w}" stroke-linecap="round">',
+          f'<path d="M{f(cx)},{f(cy - r)} L{f(cx)},{f(cy + r * 0.8)}"/>',
+          f'<path d="M{f(cx - r * 0.4)},{f(cy + r * 0.8)} L{f(cx + r * 0.4)},{f(cy + r * 0.8)}"/>',
+          f'<path d="M{f(cx - r)},{f(cy - r * 0.6)} Q{f(cx)},{f(cy - r * 0.85)} {f(cx + r)},{f(cy - r * 0.6)}"/>')
+    for side in (-1, 1):
+        px = cx + side * r
+        s.add(f'<path d="M{f(px)},{f(cy - r * 0.6)} L{f(px - r * 0.3)},{f(cy)} M{f(px)},{f(cy - r * 0.6)} L{f(px + r * 0.3)},{f(cy)}"/>',
+              f'<path d="M{f(px - r * 0.34)},{f(cy)} Q{f(px)},{f(cy + r * 0.35)} {f(px + r * 0.34)},{f(cy)} Z" fill="{color}"/>')
+    s.add(f'<circle cx="{f(cx)}" cy="{f(cy - r)}" r="{f(r * 0.1)}" fill="{color}"/>', '</g>')
+
+
+def space_bg(s, nebula_colors=(VIOLET, TEAL, "#8a2d6e"), n_stars=None, neb=7, neb_op=0.35):
+    sky(s, 0, 0, s.w, s.h)
+    nebula(s, 0, 0, s.w, s.h, nebula_colors, n=neb, opacity=neb_op)
+    stars(s, 0, 0, s.w, s.h, n=n_stars or int(s.w * s.h / 1500), bright=7)
+
+
+def horizon(s, cy, r, light, dark, atmo=TEAL_GLOW, cx=None):
+    """A huge planet whose curved limb crosses the bottom of the picture."""
+    cx = s.w / 2 if cx is None else cx
+    glow(s, cx, cy, r * 1.12, r * 1.12, atmo, 0.5)
+    body = s.rad([(0, light), (0.35, dark), (1, "#04030c")], cx=0.5, cy=0.0, r=0.6, fx=0.5, fy=0.0)
+    s.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{body}"/>')
+    rim = s.rad([(0, atmo, 0), (0.95, atmo, 0), (0.99, atmo, 0.8), (1, atmo, 0)])
+    s.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r * 1.01)}" fill="{rim}"/>')
+
+
+def city_lights(s, cx, cy, r, n=120, color=AMBER_LIGHT, band=(0.0, 0.25)):
+    """Scattered lights on the night side of a horizon planet."""
+    for _ in range(n):
+        a = s.rnd.uniform(-0.6, 0.6) - math.pi / 2
+        d = r * (1 - s.rnd.uniform(*band) ** 1.5 * 0.3) - s.rnd.uniform(4, 40)
+        x, y = cx + d * math.cos(a), cy + d * math.sin(a)
+        if 0 <= x <= s.w and 0 <= y <= s.h:
+            s.add(f'<circle cx="{f(x)}" cy="{f(y)}" r="{s.rnd.choice([0.8, 1, 1.3])}" fill="{color}" opacity="{s.rnd.uniform(0.4, 0.9):.2f}"/>')
+
+
+def lamp(s, x, y, scale=1.0):
+    """A brass desk lamp with its warm pool of light."""
+    glow(s, x + 30 * scale, y + 20 * scale, 160 * scale, 110 * scale, AMBER, 0.55)
+    shade = s.lin([(0, AMBER_LIGHT), (1, AMBER_DEEP)], 0, 0, 0, 1)
+    s.add(f'<g transform="translate({f(x)},{f(y)}) scale({scale})">',
+          f'<path d="M0,60 L40,60 L36,52 L4,52 Z" fill="{BRASS}"/>',
+          f'<path d="M20,52 L8,10 L34,-14" fill="none" stroke="{BRASS}" stroke-width="4"/>',
+          f'<path d="M24,-26 L58,-6 L48,8 L14,-12 Z" fill="{shade}"/>',
+          f'<ellipse cx="52" cy="2" rx="9" ry="5" fill="#fffbe0"/>', '</g>')
+
+
+def holo_screen(s, x, y, w, h, color=TEAL_GLOW, kind="graph"):
+    g = s.lin([(0, color, 0.35), (1, color, 0.08)])
+    s.add(f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="4" fill="{g}" stroke="{color}" stroke-width="1.5" opacity="0.95"/>')
+    if kind == "graph":
+        pts = " ".join(f"{f(x + 8 + i * (w - 16) / 9)},{f(y + h - 10 - s.rnd.uniform(0.1, 0.8) * (h - 24))}" for i in range(10))
+        s.add(f'<polyline points="{pts}" fill="none" stroke="{color}" stroke-width="2"/>')
+    elif kind == "text":
+        for i in range(int((h - 14) / 9)):
+            s.add(f'<rect x="{f(x + 8)}" y="{f(y + 8 + i * 9)}" width="{f((w - 16) * s.rnd.uniform(0.4, 1))}" height="3" fill="{color}" opacity="0.7"/>')
+    elif kind == "planet":
+        s.add(f'<circle cx="{f(x + w / 2)}" cy="{f(y + h / 2)}" r="{f(min(w, h) * 0.32)}" fill="none" stroke="{color}" stroke-width="1.5"/>',
+              f'<ellipse cx="{f(x + w / 2)}" cy="{f(y + h / 2)}" rx="{f(min(w, h) * 0.32)}" ry="{f(min(w, h) * 0.1)}" fill="none" stroke="{color}" stroke-width="1"/>',
+              f'<path d="M{f(x + w / 2)},{f(y + h / 2 - min(w, h) * 0.32)} v{f(min(w, h) * 0.64)}" stroke="{color}" stroke-width="1"/>')
+    glow(s, x + w / 2, y + h / 2, w * 0.7, h * 0.7, color, 0.12)
+
+
+def books(s, x, y, w, h):
+    cols = ["#6a1e1e", "#1e3a5a", "#2e4a22", "#5a3a12", "#3a1e4a", "#7a5a1a"]
+    bx = x
+    while bx < x + w - 8:
+        bw = s.rnd.uniform(8, 15)
+        bh = h * s.rnd.uniform(0.75, 1)
+        c = s.rnd.choice(cols)
+        s.add(f'<rect x="{f(bx)}" y="{f(y + h - bh)}" width="{f(bw - 1)}" height="{f(bh)}" fill="{c}"/>',
+              f'<rect x="{f(bx + 2)}" y="{f(y + h - bh + 6)}" width="{f(bw - 5)}" height="2" fill="{BRASS}" opacity="0.8"/>')
+        bx += bw
+
+
+def plant(s, x, y, scale=1.0):
+    s.add(f'<g transform="translate({f(x)},{f(y)}) scale({scale})">')
+    for i in range(9):
+        a = -math.pi / 2 + (i - 4) * 0.28
+        lx, ly = 60 * math.cos(a), 70 * math.sin(a)
+        s.add(f'<path d="M0,0 Q{f(lx * 0.3 - 10)},{f(ly * 0.6)} {f(lx)},{f(ly)} Q{f(lx * 0.5 + 10)},{f(ly * 0.5)} 0,0 Z" fill="{"#3e8a3a" if i % 2 else "#2a6a2e"}"/>')
+    s.add(f'<path d="M-18,0 L18,0 L14,30 L-14,30 Z" fill="{BRASS}"/>', '</g>')
+
+
+# ------------------------------------------------------------------ intro and menu
+
+def varnok():
+    s = Svg(800, 600, 101)
+    space_bg(s, (VIOLET, TEAL, INDIGO_MID), neb=6, neb_op=0.3)
+    glow(s, 400, 250, 260, 200, TEAL, 0.35)
+    planet(s, 400, 250, 70, "#f0c878", "#7a3a2a", atmo=AMBER, ring=(AMBER_LIGHT, 0.28),
+           bands=[(-0.5, 0.12, "#ffe6b0", 0.3), (-0.1, 0.1, "#a04a2a", 0.35), (0.3, 0.14, "#ffe0a0", 0.25)])
+    # Two comet trails meet in a V over the planet.
+    for side in (-1, 1):
+        g = s.lin([(0, TEAL_GLOW, 0), (1, "#ffffff", 1)], 0.5 - side * 0.5, 0, 0.5 + side * 0.5, 1)
+        s.add(f'<path d="M{400 + side * 230},110 Q{400 + side * 90},200 400,372 Q{400 + side * 110},190 {400 + side * 236},102 Z" fill="{g}" opacity="0.9"/>')
+    sparkle(s, 400, 372, 14)
+    metal_title(s, 400, 470, "VARNOK", 72)
+    text(s, 400, 510, "i n t e r a c t i v e   w o r l d s", 18, TEAL_GLOW, FONT_SANS)
+    vignette(s, 0.7)
+    return s.xml()
+
+
+def presents():
+    s = Svg(800, 600, 102)
+    space_bg(s, (VIOLET, INDIGO_MID, TEAL), neb=5, neb_op=0.3)
+    glow(s, 400, 300, 300, 120, VIOLET, 0.5)
+    s.add(f'<path d="M250,300 L550,300" stroke="{AMBER_LIGHT}" stroke-width="1" opacity="0.6"/>')
+    text(s, 400, 270, "VARNOK", 30, AMBER_LIGHT, FONT_TITLE, "bold")
+    text(s, 400, 350, "presents", 44, "#f4ecff", FONT_TITLE, style="italic")
+    sparkle(s, 250, 300, 6)
+    sparkle(s, 550, 300, 6)
+    vignette(s, 0.7)
+    return s.xml()
+
+
+def title_block(s, cx, cy, size=96):
+    glow(s, cx, cy - size * 0.35, size * 4.2, size * 1.1, AMBER, 0.35)
+    metal_title(s, cx, cy, "QUORVANE", size)
+    text(s, cx, cy + size * 0.5, "A   SPACE   LAWYER'S   CAREER", size * 0.2, TEAL_GLOW, FONT_SANS, "bold")
+
+
+def intro_logo():
+    s = Svg(800, 600, 103)
+    space_bg(s, neb=6)
+    horizon(s, 1350, 880, "#6ad0c0", "#1a3a6a")
+    city_lights(s, 400, 1350, 880, n=60)
+    planet(s, 140, 120, 42, "#f4d8a0", "#8a4a2a", atmo=AMBER)
+    # A court station rides above the horizon: dome, columns and the scales on its spire.
+    cx, by = 400, 460
+    glow(s, cx, by - 40, 220, 90, AMBER, 0.5)
+    dome = s.lin([(0, "#fff0c8"), (0.5, "#c8923a"), (1, "#4a2a10")], 0, 0, 1, 0)
+    s.add(f'<path d="M{cx - 170},{by} L{cx + 170},{by} L{cx + 150},{by + 22} L{cx - 150},{by + 22} Z" fill="#3a2a3a"/>',
+          f'<path d="M{cx - 120},{by - 70} A120,90 0 0 1 {cx + 120},{by - 70} Z" fill="{dome}"/>')
+    for i in range(9):
+        x = cx - 120 + i * 30
+        s.add(f'<rect x="{x - 6}" y="{by - 70}" width="12" height="70" fill="{dome}"/>')
+    s.add(f'<rect x="{cx - 132}" y="{by - 76}" width="264" height="10" fill="#e8c880"/>',
+          f'<path d="M{cx},{by - 160} L{cx},{by - 200}" stroke="{BRASS}" stroke-width="4"/>')
+    scales(s, cx, by - 214, 26, AMBER_LIGHT, 3)
+    for i in range(9):
+        x = cx - 105 + i * 30
+        s.add(f'<rect x="{x - 7}" y="{by - 50}" width="14" height="28" rx="7" fill="{AMBER_LIGHT}" opacity="0.85"/>')
+    rocket(s, 640, 210, 0.55, 35)
+    rocket(s, 170, 330, 0.35, -60, body="#c8d0e8", accent=TEAL)
+    title_block(s, 400, 150, 92)
+    vignette(s, 0.55)
+    return s.xml()
+
+
+def intro_back():
+    s = Svg(800, 600, 104)
+    sky(s, 0, 0, 800, 600, INDIGO_DEEP, "#120e3a", "#0a1a34")
+    nebula(s, 0, 0, 800, 600, (VIOLET, TEAL_DEEP, INDIGO_MID), n=6, opacity=0.28)
+    stars(s, 0, 0, 800, 600, n=260, bright=5)
+    planet(s, 700, 520, 190, "#8fe0d0", "#1e3e6a", bands=[(-0.6, 0.1, "#ffffff", 0.12), (0.1, 0.15, "#0e2a4a", 0.3)])
+    planet(s, 590, 360, 18, "#e8d8c0", "#5a4a4a", atmo="#ffffff")
+    rocket(s, 120, 520, 0.3, 70, flame=True)
+    vignette(s, 0.6)
+    return s.xml()
+
+
+def menu():
+    s = Svg(800, 600, 105)
+    space_bg(s, (VIOLET, TEAL, "#8a2d6e"), neb=7)
+    planet(s, 600, 170, 120, "#f2cf8e", "#7a3a28", atmo=AMBER, ring=(AMBER_LIGHT, 0.22),
+           bands=[(-0.6, 0.12, "#ffe6b0", 0.25), (-0.2, 0.12, "#a04a2a", 0.3), (0.25, 0.18, "#ffe0a0", 0.2)])
+    # The court station on its rock.
+    rock = s.lin([(0, "#4a3a5a"), (1, "#120c1c")])
+    s.add(f'<path d="M470,470 C500,430 760,420 800,440 L800,600 L430,600 C430,560 440,500 470,470 Z" fill="{rock}"/>')
+    cx, by = 640, 450
+    glow(s, cx, by - 30, 200, 90, AMBER, 0.45)
+    dome = s.lin([(0, "#fff0c8"), (0.5, "#c8923a"), (1, "#4a2a10")], 0, 0, 1, 0)
+    s.add(f'<path d="M{cx - 110},{by - 56} A110,80 0 0 1 {cx + 110},{by - 56} Z" fill="{dome}"/>')
+    for i in range(8):
+        x = cx - 98 + i * 28
+        s.add(f'<rect x="{x - 5}" y="{by - 56}" width="10" height="56" fill="{dome}"/>',
+              f'<rect x="{x + 8}" y="{by - 44}" width="10" height="30" rx="5" fill="{AMBER_LIGHT}" opacity="0.8"/>')
+    s.add(f'<rect x="{cx - 124}" y="{by}" width="248" height="12" fill="#e8c880"/>',
+          f'<rect x="{cx - 118}" y="{by - 62}" width="236" height="8" fill="#e8c880"/>',
+          f'<path d="M{cx},{by - 136} L{cx},{by - 170}" stroke="{BRASS}" stroke-width="4"/>')
+    scales(s, cx, by - 182, 22)
+    rocket(s, 330, 120, 0.5, 60)
+    saucer(s, 520, 360, 0.6)
+    rocket(s, 760, 330, 0.3, -30, body="#c8d0e8", accent=TEAL, flame=True)
+    # Calm band on the left for the menu buttons.
+    band = s.lin([(0, "#05041a", 0.65), (0.75, "#05041a", 0.25), (1, "#05041a", 0)], 0, 0, 1, 0)
+    s.add(f'<rect x="0" y="0" width="420" height="600" fill="{band}"/>')
+    title_block(s, 215, 90, 54)
+    vignette(s, 0.5)
+    return s.xml()
+
+
+def space():
+    s = Svg(800, 600, 106)
+    sky(s, 0, 0, 800, 600, INDIGO_DEEP, INDIGO, "#0c2a48")
+    nebula(s, 0, 0, 800, 600, (VIOLET, TEAL, INDIGO_MID), n=8, opacity=0.3)
+    stars(s, 0, 0, 800, 600, n=300, bright=6)
+    planet(s, 90, 560, 130, "#7fd6c8", "#1f4f7a", bands=[(-0.5, 0.1, "#ffffff", 0.15)])
+    planet(s, 720, 80, 26, "#f0c878", "#7a3a2a", atmo=AMBER)
+    vignette(s, 0.5)
+    return s.xml()
+
+
+def stars_bg():
+    s = Svg(800, 600, 107)
+    sky(s, 0, 0, 800, 600, "#04030f", INDIGO_DEEP, "#0b0a2a")
+    nebula(s, 0, 0, 800, 600, (VIOLET, TEAL_DEEP), n=5, opacity=0.25)
+    stars(s, 0, 0, 800, 600, n=420, bright=12)
+    # The galaxy's band.
+    g = s.lin([(0, "#c8d8ff", 0), (0.5, "#c8d8ff", 0.16), (1, "#c8d8ff", 0)], 0, 0, 0, 1)
+    s.add(f'<path d="M-50,520 L850,60 L850,200 L-50,660 Z" fill="{g}"/>')
+    stars(s, 0, 0, 800, 600, n=250, bright=0, avoid=lambda x, y: abs((y - (590 - 0.51 * (x + 50)))) > 60)
+    vignette(s, 0.5)
+    return s.xml()
+
+
+def manual():
+    s = Svg(800, 600, 108)
+    wood = s.lin([(0, "#5a3420"), (1, "#1c0e08")], 0, 0, 1, 1)
+    s.add(f'<rect width="800" height="600" fill="{wood}"/>')
+    for i in range(30):
+        y = s.rnd.uniform(0, 600)
+        s.add(f'<path d="M0,{f(y)} C200,{f(y + s.rnd.uniform(-12, 12))} 600,{f(y + s.rnd.uniform(-12, 12))} 800,{f(y)}" stroke="#000" stroke-width="{s.rnd.uniform(1, 3):.1f}" opacity="0.15" fill="none"/>')
+    glow(s, 300, 250, 500, 380, AMBER, 0.35)
+    # The open handbook: leather cover, then two cream pages.
+    s.add(f'<path d="M22,30 L778,30 L778,556 L22,556 Z" fill="#3a0e12" stroke="{BRASS}" stroke-width="3"/>')
+    for side in (-1, 1):
+        x0 = 400 + side * 4
+        x1 = 400 + side * 366
+        page = s.lin([(0, "#d8c89a"), (0.08, CREAM), (1, "#f4e6c0")], 0.5 - side * 0.5, 0, 0.5 + side * 0.5, 0)
+        s.add(f'<path d="M{x0},44 C{x0 + side * 120},34 {x1 - side * 100},36 {x1},42 L{x1},540 C{x1 - side * 100},534 {x0 + side * 120},532 {x0},542 Z" fill="{page}"/>')
+        for k in range(1, 4):
+            s.add(f'<path d="M{x1 + side * k * 2},{42 + k} L{x1 + side * k * 2},{540 + k}" stroke="#c8b488" stroke-width="1"/>')
+    spine = s.lin([(0, "#000", 0), (0.5, "#000", 0.35), (1, "#000", 0)], 0, 0, 1, 0)
+    s.add(f'<rect x="370" y="40" width="60" height="504" fill="{spine}"/>')
+    scales(s, 200, 292, 60, "#b08a50", 3, 0.12)
+    scales(s, 600, 292, 60, "#b08a50", 3, 0.12)
+    text(s, 200, 530, "Space Lawyer's Handbook", 11, "#8a6a40", FONT_TITLE, style="italic")
+    text(s, 600, 530, "Galaxy Law Academy", 11, "#8a6a40", FONT_TITLE, style="italic")
+    vignette(s, 0.5)
+    return s.xml()
+
+
+def outro():
+    s = Svg(800, 600, 109)
+    sky(s, 0, 0, 800, 600, INDIGO_DEEP, "#3a1e5a", "#e08a4a")
+    stars(s, 0, 0, 800, 300, n=160, bright=4)
+    glow(s, 560, 430, 320, 160, "#ffd080", 0.8)
+    s.add(f'<circle cx="560" cy="440" r="40" fill="#fff4d0"/>')
+    horizon(s, 1500, 1060, "#e0a060", "#4a2030", atmo="#ffc080")
+    s.add(f'<path d="M0,520 C160,480 300,510 420,490 C560,470 680,500 800,480 L800,600 L0,600 Z" fill="#1a0c18"/>')
+    rocket(s, 250, 250, 0.7, 25)
+    g = s.lin([(0, "#ffffff", 0), (1, AMBER_LIGHT, 0.6)], 0, 1, 0, 0)
+    s.add(f'<path d="M230,300 C210,380 200,440 190,500 L206,500 C214,440 226,380 240,304 Z" fill="{g}"/>')
+    shadow_text(s, 400, 80, "the court is adjourned", 40, AMBER_LIGHT, FONT_TITLE, "normal")
+    text(s, 400, 116, "thank you for playing QUORVANE", 18, "#f4ecff", FONT_SANS)
+    vignette(s, 0.5)
+    return s.xml()
+
+
+def night():
+    s = Svg(800, 600, 110)
+    # Through the cabin's window: the planet's night side with its cities.
+    wx, wy, ww, wh = 250, 60, 500, 330
+    sky(s, wx, wy, ww, wh, INDIGO_DEEP, INDIGO, "#10204a")
+    stars(s, wx, wy, ww, wh, n=160, bright=4)
+    planet(s, 650, 130, 30, "#e8e8f0", "#5a5a7a", atmo="#c8d8ff")
+    horizon(s, 1200, 900, "#2a4a8a", "#0a0a2a", atmo="#6a9aff", cx=500)
+    city_lights(s, 500, 1200, 900, n=160)
+    wall = s.lin([(0, "#2a1a2a"), (1, "#120a14")])
+    frame_hole(s, wx, wy, ww, wh, wall, rx=30)
+    s.add(f'<rect x="{wx}" y="{wy}" width="{ww}" height="{wh}" rx="30" fill="none" stroke="#6a4a3a" stroke-width="10"/>',
+          f'<path d="M{wx + ww / 2},{wy} v{wh}" stroke="#6a4a3a" stroke-width="6"/>')
+    glow(s, 500, 230, 300, 200, "#6a9aff", 0.15)
+    # Bed, bedside lamp.
+    s.add(f'<path d="M160,470 L800,470 L800,600 L120,600 Z" fill="#2a1a30"/>',
+          f'<path d="M200,440 C260,420 720,420 800,430 L800,500 L180,500 Z" fill="#4a3a6a"/>',
+          f'<path d="M230,420 C260,395 360,395 380,418 L380,440 L230,440 Z" fill="#e8e0f0" opacity="0.85"/>')
+    glow(s, 110, 380, 180, 160, AMBER, 0.6)
+    s.add(f'<rect x="50" y="420" width="120" height="180" fill="#3a2218"/>',
+          f'<path d="M92,420 L128,420 L124,360 L96,360 Z" fill="{BRASS}"/>',
+          f'<path d="M80,360 L140,360 L126,318 L94,318 Z" fill="{AMBER_LIGHT}"/>')
+    s.add(f'<rect x="0" y="590" width="800" height="10" fill="#000" opacity="0.5"/>')
+    vignette(s, 0.55)
+    return s.xml()
+
+
+def turn():
+    s = Svg(800, 600, 111)
+    sky(s, 0, 0, 800, 600, "#0a0820", INDIGO, "#1a1040")
+    nebula(s, 0, 0, 800, 600, (VIOLET, TEAL_DEEP), n=4, opacity=0.25)
+    stars(s, 0, 0, 800, 600, n=180, bright=4)
+    # A brass chronometer ring with the day's four turns lit.
+    cx, cy, r = 400, 300, 250
+    glow(s, cx, cy, r * 1.2, r * 1.2, AMBER, 0.25)
+    s.add(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{BRASS}" stroke-width="14" opacity="0.8"/>',
+          f'<circle cx="{cx}" cy="{cy}" r="{r - 26}" fill="none" stroke="{BRASS}" stroke-width="3" opacity="0.6"/>')
+    for i in range(48):
+        a = 2 * math.pi * i / 48
+        r1 = r - 12 if i % 4 else r - 22
+        s.add(f'<path d="M{f(cx + r1 * math.sin(a))},{f(cy - r1 * math.cos(a))} L{f(cx + (r - 6) * math.sin(a))},{f(cy - (r - 6) * math.cos(a))}" stroke="{AMBER_LIGHT}" stroke-width="{3 if i % 4 == 0 else 1.5}"/>')
+    for k in range(4):
+        a0, a1 = 2 * math.pi * (k / 4 + 0.02), 2 * math.pi * ((k + 1) / 4 - 0.02)
+        rr = r + 26
+        s.add(f'<path d="M{f(cx + rr * math.sin(a0))},{f(cy - rr * math.cos(a0))} A{rr},{rr} 0 0 1 {f(cx + rr * math.sin(a1))},{f(cy - rr * math.cos(a1))}" fill="none" stroke="{TEAL_GLOW}" stroke-width="8" opacity="{0.3 + 0.15 * k}"/>')
+    inner = s.rad([(0, "#1a1440", 0.9), (1, "#05041a", 0.95)])
+    s.add(f'<circle cx="{cx}" cy="{cy}" r="{r - 30}" fill="{inner}"/>')
+    vignette(s, 0.55)
+    return s.xml()
+
+
+# ------------------------------------------------------------------ the office and its computer
+
+def ship_office():
+    s = Svg(651, 600, 201)
+    # Back wall with a wide window to space.
+    wx, wy, ww, wh = 150, 40, 360, 250
+    space_window_scene(s, wx, wy, ww, wh, planet_at=(0.68, 0.6), pr=0.3, ring=(AMBER_LIGHT, 0.25),
+                       pal=("#f0c878", "#7a3a2a"), ship=(0.22, 0.35, 0.3, 60))
+    wall = s.lin([(0, "#3a2418"), (0.6, "#24140e"), (1, "#140a06")])
+    frame_hole(s, wx, wy, ww, wh, wall, rx=40)
+    s.add(f'<rect x="{wx}" y="{wy}" width="{ww}" height="{wh}" rx="40" fill="none" stroke="{BRASS}" stroke-width="8"/>',
+          f'<rect x="{wx - 8}" y="{wy - 8}" width="{ww + 16}" height="{wh + 16}" rx="46" fill="none" stroke="#1a0c06" stroke-width="4"/>')
+    for xx in (wx + ww / 3, wx + 2 * ww / 3):
+        s.add(f'<path d="M{f(xx)},{wy} v{wh}" stroke="{BRASS}" stroke-width="4" opacity="0.8"/>')
+    # Wall panels and lamps.
+    for x in (0, 560):
+        s.add(f'<rect x="{x + 10}" y="20" width="80" height="330" rx="6" fill="#2e1a10" stroke="#4a2e1a" stroke-width="3"/>')
+    s.add(f'<rect x="8" y="60" width="130" height="230" fill="#20120a"/>')
+    for i in range(4):
+        books(s, 14, 70 + i * 56, 118, 46)
+        s.add(f'<rect x="10" y="{116 + i * 56}" width="126" height="6" fill="{WOOD}"/>')
+    glow(s, 590, 120, 80, 110, AMBER, 0.55)
+    s.add(f'<path d="M572,80 L608,80 L600,150 L580,150 Z" fill="{AMBER_LIGHT}" opacity="0.9"/>')
+    # Hanging diploma with the scales.
+    s.add(f'<rect x="540" y="190" width="86" height="100" fill="#f4e6c0" stroke="{BRASS}" stroke-width="5"/>')
+    scales(s, 583, 238, 20, AMBER_DEEP, 2)
+    # The floor and the big desk.
+    floor = s.lin([(0, "#2a1810"), (1, "#0c0604")])
+    s.add(f'<rect x="0" y="330" width="651" height="270" fill="{floor}"/>')
+    glow(s, 325, 360, 360, 120, AMBER, 0.35)
+    plant(s, 600, 440, 1.1)
+    top = s.lin([(0, "#8a5a34"), (1, "#4a2a16")])
+    s.add(f'<path d="M60,400 L590,400 L630,450 L20,450 Z" fill="{top}"/>',
+          f'<path d="M20,450 L630,450 L630,520 L20,520 Z" fill="#2e180c"/>',
+          f'<path d="M20,450 L630,450" stroke="{AMBER_LIGHT}" stroke-width="2" opacity="0.6"/>')
+    holo_screen(s, 210, 300, 110, 80, TEAL_GLOW, "graph")
+    holo_screen(s, 330, 300, 110, 80, TEAL_GLOW, "text")
+    s.add(f'<path d="M250,380 L280,380 L286,404 L244,404 Z M370,380 L400,380 L406,404 L364,404 Z" fill="#2a2a3a"/>')
+    lamp(s, 90, 342, 1.0)
+    s.add(f'<path d="M460,410 L540,404 L552,426 L470,432 Z" fill="#f4ecd8"/>',
+          f'<path d="M468,418 L536,413 M470,424 L530,419" stroke="#8a7a6a" stroke-width="1.5"/>',
+          f'<rect x="170" y="414" width="64" height="14" rx="3" fill="#1a1a2a"/>')
+    # Floor band behind the buttons.
+    s.add(f'<rect x="0" y="520" width="651" height="80" fill="#120a06"/>',
+          f'<path d="M0,522 L651,522" stroke="{BRASS}" stroke-width="2" opacity="0.5"/>')
+    vignette(s, 0.45)
+    return s.xml()
+
+
+def monitor(s, screen_fill=None):
+    """The office computer filling the panel: the screen area is (30, 50, 580, 486)."""
+    case = s.lin([(0, "#d8ccb0"), (0.5, "#b8a888"), (1, "#6a5a44")], 0, 0, 1, 1)
+    s.add(f'<rect width="651" height="600" fill="#1a100a"/>')
+    glow(s, 325, 300, 420, 360, AMBER, 0.3)
+    s.add(f'<rect x="8" y="20" width="624" height="560" rx="26" fill="{case}"/>',
+          f'<rect x="20" y="38" width="600" height="510" rx="14" fill="#2a241c"/>')
+    if screen_fill:
+        s.add(f'<rect x="30" y="50" width="580" height="486" fill="{screen_fill}"/>')
+    s.add(f'<circle cx="590" cy="564" r="5" fill="#6aff8a"/>',
+          f'<rect x="60" y="558" width="120" height="10" rx="5" fill="#8a7a60"/>')
+    for i in range(8):
+        s.add(f'<rect x="{400 + i * 18}" y="558" width="10" height="12" rx="2" fill="#8a7a60"/>')
+
+
+def screen_glass(s):
+    g = s.lin([(0, "#ffffff", 0.1), (0.4, "#ffffff", 0.0), (1, "#000000", 0.15)], 0, 0, 1, 1)
+    s.add(f'<rect x="30" y="50" width="580" height="486" fill="{g}"/>')
+
+
+def hatch_logo(s, cx, cy, r, color=TEAL_GLOW):
+    """Logo of the office computer's system: a round airlock hatch."""
+    s.add(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{color}" stroke-width="{r * 0.12}"/>',
+          f'<circle cx="{cx}" cy="{cy}" r="{r * 0.7}" fill="{color}" opacity="0.2"/>')
+    for k in range(6):
+        a = k * math.pi / 3
+        s.add(f'<path d="M{f(cx)},{f(cy)} L{f(cx + r * 0.7 * math.cos(a))},{f(cy + r * 0.7 * math.sin(a))}" stroke="{color}" stroke-width="{r * 0.08}"/>')
+    s.add(f'<circle cx="{cx}" cy="{cy}" r="{r * 0.2}" fill="{color}"/>')
+
+
+def doors():
+    s = Svg(651, 600, 202)
+    monitor(s, s.lin([(0, "#0a0820"), (1, "#10183a")]))
+    glow(s, 320, 250, 200, 140, TEAL, 0.4)
+    hatch_logo(s, 320, 240, 70)
+    text(s, 320, 360, "HATCHWAY 9", 40, "#e8fbff", FONT_SANS, "bold")
+    text(s, 320, 388, "the operating system for a life in orbit", 14, TEAL_GLOW, FONT_SANS)
+    s.add(f'<rect x="200" y="430" width="240" height="14" rx="7" fill="none" stroke="{TEAL_GLOW}" stroke-width="2"/>')
+    for i in range(9):
+        s.add(f'<rect x="{205 + i * 19}" y="434" width="14" height="6" rx="3" fill="{TEAL_GLOW}" opacity="{0.3 + i * 0.08:.2f}"/>')
+    text(s, 320, 480, "starting up ...", 13, "#8aa8c8", FONT_MONO)
+    text(s, 600, 528, "(c) Hatchway Orbital Systems", 9, "#5a6a8a", FONT_SANS, anchor="end")
+    screen_glass(s)
+    return s.xml()
+
+
+def desktop_wallpaper(s):
+    s.add(f'<rect x="30" y="50" width="580" height="486" fill="{s.lin([(0, "#0e2a4a"), (0.6, "#1a4a6a"), (1, "#0e3a3e")])}"/>')
+    nebula(s, 30, 50, 580, 440, (TEAL, VIOLET), n=4, opacity=0.3)
+    stars(s, 30, 50, 580, 440, n=120, bright=2)
+    planet(s, 470, 200, 70, "#f0c878", "#7a3a2a", atmo=AMBER, ring=(AMBER_LIGHT, 0.25))
+    hatch_logo(s, 470, 400, 26, "#ffffff")
+    # Task bar along the bottom of the screen.
+    s.add(f'<rect x="30" y="492" width="580" height="44" fill="#0a1424" opacity="0.9"/>',
+          f'<path d="M30,492 h580" stroke="{TEAL_GLOW}" stroke-width="1.5" opacity="0.8"/>')
+    text(s, 595, 519, "orbit 08:00", 12, TEAL_GLOW, FONT_MONO, anchor="end")
+
+
+def desktop():
+    s = Svg(651, 600, 203)
+    monitor(s)
+    desktop_wallpaper(s)
+    screen_glass(s)
+    return s.xml()
+
+
+def bluescreen():
+    s = Svg(651, 600, 204)
+    monitor(s, "#1438a8")
+    text(s, 320, 150, " HATCHWAY 9 ", 22, "#1438a8", FONT_MONO, "bold")
+    s.add(f'<rect x="236" y="130" width="168" height="28" fill="#d8d8e8"/>')
+    text(s, 320, 151, " HATCHWAY 9 ", 20, "#1438a8", FONT_MONO, "bold")
+    lines = ["A fatal exception has stopped this terminal at",
+             "orbit sector 0E:0120. The turn is over and the",
+             "court of time does not grant extensions.",
+             "",
+             "*  Your notes were not lost; the clock was.",
+             "*  Press any key to go on with your day.",
+             "",
+             "Error: COUNSEL_OUT_OF_MINUTES (0x0000DEAD)"]
+    for i, t in enumerate(lines):
+        text(s, 70, 210 + i * 26, t, 16, "#ffffff", FONT_MONO, anchor="start")
+    text(s, 320, 470, "Press any key to continue _", 16, "#ffffff", FONT_MONO)
+    screen_glass(s)
+    return s.xml()
+
+
+def window_chrome(s, w, h, title, bar, body, icon=None):
+    """An application window of the desktop, with its close box at the top right (360, 0, 21 x 21)."""
+    s.add(f'<rect width="{w}" height="{h}" fill="{body}"/>',
+          f'<rect width="{w}" height="21" fill="{bar}"/>',
+          f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" fill="none" stroke="#1a1a2a" stroke-width="1"/>')
+    text(s, 26 if icon else 8, 15, title, 11, "#ffffff", FONT_SANS, "bold", anchor="start")
+    if icon:
+        icon(s, 12, 10)
+    s.add(f'<rect x="360" y="0" width="21" height="21" fill="#b03a2a"/>',
+          f'<path d="M365,5 L376,16 M376,5 L365,16" stroke="#fff" stroke-width="2"/>')
+
+
+def thelaw():
+    s = Svg(381, 381, 205)
+    window_chrome(s, 381, 381, "GALACTIC LAW ARCHIVE", s.lin([(0, "#2a2a7a"), (1, "#4a4ab0")], 0, 0, 1, 0),
+                  s.lin([(0, "#d0d0ff"), (1, "#a8a8ec")]),
+                  icon=lambda s, x, y: scales(s, x, y, 7, "#ffffff", 1.2))
+    scales(s, 190, 200, 90, "#6a6ac8", 5, 0.25)
+    text(s, 190, 52, "Statutes of the Inner Colonies", 15, "#20206a", FONT_TITLE, "bold")
+    s.add(f'<rect x="26" y="66" width="329" height="249" rx="4" fill="#ffffff" opacity="0.35" stroke="#5a5ab0"/>')
+    text(s, 190, 374, "archive node 7 - all paragraphs in force", 9, "#40408a", FONT_SANS)
+    return s.xml()
+
+
+def findstar_logo(s, cx, cy, size):
+    cols = ["#e0405a", AMBER, "#2a9a4a", "#2a6ad0", VIOLET, "#e0405a", AMBER, "#2a9a4a"]
+    word = "FINDSTAR"
+    for i, ch in enumerate(word):
+        text(s, cx - size * 2.3 + i * size * 0.66, cy, ch, size, cols[i], FONT_SANS, "bold")
+    sparkle(s, cx + size * 2.7, cy - size * 0.7, size * 0.35, AMBER_LIGHT)
+
+
+def browser_chrome(s, title):
+    window_chrome(s, 381, 381, title, s.lin([(0, "#7a4a10"), (1, "#c8923a")], 0, 0, 1, 0),
+                  s.lin([(0, "#fffff0"), (1, "#fff4c0")]),
+                  icon=lambda s, x, y: s.add(f'<circle cx="{x}" cy="{y}" r="6" fill="none" stroke="#fff" stroke-width="2"/>',
+                                             f'<ellipse cx="{x}" cy="{y}" rx="9" ry="3" fill="none" stroke="#fff" stroke-width="1.2"/>'))
+    s.add(f'<rect x="0" y="21" width="381" height="26" fill="#e8dcb0"/>',
+          f'<rect x="60" y="25" width="290" height="18" rx="9" fill="#ffffff" stroke="#a8945a"/>')
+    for i, c in enumerate(("#8a7a5a", "#8a7a5a", "#8a7a5a")):
+        s.add(f'<circle cx="{14 + i * 16}" cy="34" r="6" fill="{c}"/>')
+
+
+def browser():
+    s = Svg(381, 381, 206)
+    browser_chrome(s, "STARWEB EXPLORER")
+    text(s, 68, 38, "net://findstar.gal/search", 10, "#5a4a2a", FONT_MONO, anchor="start")
+    findstar_logo(s, 190, 118, 36)
+    text(s, 190, 146, "searching all the inter-stellar-net since 2719", 9, "#7a6a4a", FONT_SANS, style="italic")
+    s.add(f'<rect x="70" y="194" width="225" height="119" rx="4" fill="#ffffff" stroke="#c8b480"/>')
+    text(s, 190, 370, "findstar  -  privacy  -  advertise on 3 planets", 8, "#8a7a5a", FONT_SANS)
+    return s.xml()
+
+
+def homepage():
+    s = Svg(381, 381, 207)
+    browser_chrome(s, "STARWEB EXPLORER")
+    text(s, 68, 38, "net://findstar.gal/result", 10, "#5a4a2a", FONT_MONO, anchor="start")
+    findstar_logo(s, 110, 80, 20)
+    s.add(f'<rect x="210" y="64" width="150" height="20" rx="10" fill="#ffffff" stroke="#c8b480"/>')
+    for i in range(5):
+        y = 110 + i * 50
+        s.add(f'<rect x="20" y="{y}" width="{s.rnd.randint(140, 220)}" height="8" fill="#2a4ab0"/>',
+              f'<rect x="20" y="{y + 14}" width="{s.rnd.randint(250, 330)}" height="5" fill="#8a8070"/>',
+              f'<rect x="20" y="{y + 24}" width="{s.rnd.randint(180, 300)}" height="5" fill="#8a8070"/>',
+              f'<rect x="20" y="{y + 34}" width="90" height="4" fill="#2a8a4a"/>')
+    s.add(f'<rect x="290" y="100" width="74" height="250" rx="4" fill="#f0e0b0"/>')
+    planet(s, 327, 150, 22, "#f0c878", "#7a3a2a", atmo=AMBER)
+    text(s, 327, 196, "VISIT", 10, "#7a4a10", FONT_SANS, "bold")
+    text(s, 327, 210, "BEDORA", 10, "#7a4a10", FONT_SANS, "bold")
+    text(s, 327, 224, "PRIME", 10, "#7a4a10", FONT_SANS, "bold")
+    rocket(s, 327, 290, 0.5, 0, flame=True)
+    return s.xml()
+
+
+def quill(s, x, y, k=1.0, color="#fff4e0"):
+    s.add(f'<g transform="translate({f(x)},{f(y)}) scale({k}) rotate(-35)">',
+          f'<path d="M0,-60 C22,-40 20,10 0,40 C-20,10 -22,-40 0,-60 Z" fill="{color}"/>',
+          f'<path d="M0,-50 L0,62" stroke="{BRASS}" stroke-width="3"/>',
+          *[f'<path d="M0,{-40 + i * 10} L{(-1) ** i * 14},{-48 + i * 10}" stroke="#c8b4a0" stroke-width="1"/>' for i in range(8)],
+          f'<path d="M-3,62 L0,74 L3,62 Z" fill="#2a1a10"/>', '</g>')
+
+
+def argument_chrome(s, title):
+    window_chrome(s, 380, 380, title, s.lin([(0, "#7a1a2a"), (1, "#c04a5a")], 0, 0, 1, 0),
+                  s.lin([(0, "#ffe0e0"), (1, "#ffc0c0")]),
+                  icon=lambda s, x, y: quill(s, x, y, 0.14, "#ffffff"))
+    # The second close box (310, 100) sits on the document's header card.
+
+
+def argumentwelcome():
+    s = Svg(380, 380, 208)
+    argument_chrome(s, "QUILLMASTER - argument writer")
+    glow(s, 190, 90, 160, 70, "#ffffff", 0.6)
+    quill(s, 120, 86, 0.8, "#8a2a3a")
+    text(s, 210, 86, "Quillmaster", 26, "#7a1a2a", FONT_TITLE, "bold")
+    text(s, 210, 108, "words that win juries", 11, "#9a4a5a", FONT_TITLE, style="italic")
+    s.add(f'<rect x="60" y="150" width="260" height="150" rx="8" fill="#ffffff" opacity="0.45" stroke="#c07080"/>')
+    s.add(f'<rect x="310" y="100" width="21" height="21" fill="#b03a2a"/>',
+          f'<path d="M315,105 L326,116 M326,105 L315,116" stroke="#fff" stroke-width="2"/>')
+    text(s, 190, 360, "opening and closing arguments - tone by choice", 9, "#9a4a5a", FONT_SANS)
+    return s.xml()
+
+
+def argument():
+    s = Svg(380, 380, 209)
+    argument_chrome(s, "QUILLMASTER - writing")
+    s.add(f'<rect x="40" y="34" width="300" height="336" fill="#fffdf6" stroke="#d0a0a8"/>')
+    text(s, 190, 62, "ARGUMENT", 16, "#7a1a2a", FONT_TITLE, "bold")
+    for i in range(22):
+        y = 80 + i * 12
+        if 150 < y < 230:
+            continue
+        s.add(f'<rect x="60" y="{y}" width="{s.rnd.randint(170, 260)}" height="4" fill="#8a8090" opacity="0.7"/>')
+    quill(s, 318, 326, 0.5, "#8a2a3a")
+    s.add(f'<rect x="310" y="100" width="21" height="21" fill="#b03a2a"/>',
+          f'<path d="M315,105 L326,116 M326,105 L315,116" stroke="#fff" stroke-width="2"/>')
+    return s.xml()
+
+
+def misc():
+    """The chat program: a comm console with bays for the portrait, the list, the transcript and the input."""
+    s = Svg(651, 600, 210)
+    bg = s.lin([(0, "#161438"), (1, "#070614")])
+    s.add(f'<rect width="651" height="600" fill="{bg}"/>')
+    for i in range(0, 651, 24):
+        s.add(f'<path d="M{i},0 v600" stroke="{TEAL}" stroke-width="1" opacity="0.12"/>')
+    for j in range(0, 600, 24):
+        s.add(f'<path d="M0,{j} h651" stroke="{TEAL}" stroke-width="1" opacity="0.12"/>')
+    glow(s, 400, 280, 320, 300, TEAL, 0.25)
+    for (x, y, w, h) in ((20, 20, 150, 200), (20, 356, 161, 196), (190, 20, 441, 533), (190, 560, 441, 25)):
+        s.add(f'<rect x="{x - 5}" y="{y - 5}" width="{w + 10}" height="{h + 10}" rx="6" fill="#0a0818" stroke="{TEAL_GLOW}" stroke-width="2" opacity="0.95"/>')
+    # Between the portrait and the list: the comm link's antenna and signal.
+    cx, cy = 95, 290
+    for k in range(3):
+        s.add(f'<path d="M{cx - 20 - k * 14},{cy - 10 - k * 10} A{30 + k * 18},{30 + k * 18} 0 0 1 {cx + 20 + k * 14},{cy - 10 - k * 10}" fill="none" stroke="{TEAL_GLOW}" stroke-width="3" opacity="{0.9 - k * 0.25}"/>')
+    s.add(f'<path d="M{cx},{cy - 6} L{cx - 14},{cy + 36} M{cx},{cy - 6} L{cx + 14},{cy + 36}" stroke="{BRASS}" stroke-width="4"/>',
+          f'<circle cx="{cx}" cy="{cy - 8}" r="6" fill="{AMBER_LIGHT}"/>')
+    text(s, 95, 345, "SUBSPACE CHAT", 11, TEAL_GLOW, FONT_SANS, "bold")
+    s.add(f'<rect x="0" y="0" width="651" height="600" fill="none" stroke="{BRASS}" stroke-width="6"/>')
+    return s.xml()
+
+
+# ------------------------------------------------------------------ court and news
+
+def court():
+    s = Svg(800, 600, 301)
+    # A round window to space behind the bench.
+    cx, cy, r = 320, 170, 140
+    sky(s, cx - r, cy - r, 2 * r, 2 * r, INDIGO_DEEP, INDIGO, TEAL_DEEP)
+    stars(s, cx - r, cy - r, 2 * r, 2 * r, n=120, bright=3)
+    planet(s, cx + 50, cy + 40, 60, "#8fe0d0", "#1e3e6a")
+    wall = s.lin([(0, "#3a1a12"), (1, "#1a0a06")])
+    s.add(f'<path fill-rule="evenodd" d="M0,0 H800 V600 H0 Z M{cx - r},{cy} A{r},{r} 0 1 0 {cx + r},{cy} A{r},{r} 0 1 0 {cx - r},{cy} Z" fill="{wall}"/>')
+    for k in range(12):
+        a = k * math.pi / 6
+        s.add(f'<path d="M{f(cx + r * math.cos(a))},{f(cy + r * math.sin(a))} L{f(cx + (r + 22) * math.cos(a))},{f(cy + (r + 22) * math.sin(a))}" stroke="{BRASS}" stroke-width="6"/>')
+    s.add(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{BRASS}" stroke-width="10"/>',
+          f'<circle cx="{cx}" cy="{cy}" r="{r + 22}" fill="none" stroke="{BRASS}" stroke-width="3"/>')
+    # Wall columns and lamps.
+    for x in (40, 600, 760):
+        col = s.lin([(0, "#6a3a22"), (0.5, "#a0683a"), (1, "#3a1e10")], 0, 0, 1, 0)
+        s.add(f'<rect x="{x - 18}" y="0" width="36" height="420" fill="{col}"/>')
+        glow(s, x, 60, 60, 60, AMBER, 0.6)
+    # The judge's bench, raised, with the emblem.
+    bench = s.lin([(0, "#7a4a28"), (1, "#2a140a")])
+    s.add(f'<path d="M150,300 L490,300 L500,420 L140,420 Z" fill="{bench}"/>',
+          f'<rect x="140" y="292" width="360" height="14" fill="#a0683a"/>',
+          f'<rect x="230" y="262" width="180" height="34" rx="6" fill="#1a0c06"/>')
+    glow(s, 320, 360, 70, 50, AMBER, 0.6)
+    s.add(f'<circle cx="320" cy="360" r="40" fill="none" stroke="{BRASS}" stroke-width="4"/>')
+    scales(s, 320, 362, 26, AMBER_LIGHT, 3)
+    # The jury box on the left, three peoples side by side.
+    box = s.lin([(0, "#6a3a20"), (1, "#24100a")])
+    heads = [("d", "#7fb45c"), ("b", "#f1d7a2"), ("z", "#5f4e7a")]
+    for row in range(2):
+        for i in range(5):
+            race, skin = heads[(i + row) % 3]
+            x, y = 20 + i * 26 + row * 12, 392 + row * 28
+            s.add(f'<path d="M{x - 12},{y + 30} C{x - 12},{y + 12} {x + 12},{y + 12} {x + 12},{y + 30} Z" fill="#2a2040"/>',
+                  f'<ellipse cx="{x}" cy="{y + 4}" rx="{8 if race != "b" else 6}" ry="{9 if race != "b" else 11}" fill="{skin}" opacity="0.9"/>')
+    s.add(f'<path d="M0,440 L170,440 L180,520 L0,520 Z" fill="{box}"/>',
+          f'<path d="M0,440 L170,440" stroke="{BRASS}" stroke-width="3"/>')
+    # Floor and the two counsel tables.
+    floor = s.lin([(0, "#3a1e12"), (1, "#0c0604")])
+    s.add(f'<path d="M0,520 L800,470 L800,600 L0,600 Z" fill="{floor}"/>',
+          f'<path d="M0,420 L800,420 L800,470 L0,520 Z" fill="#2a140a"/>')
+    for x in (210, 430):
+        s.add(f'<path d="M{x},500 L{x + 170},500 L{x + 180},530 L{x - 10},530 Z" fill="#8a5a34"/>',
+              f'<rect x="{x - 6}" y="530" width="182" height="50" fill="#3a1e10"/>')
+    lamp(s, 240, 470, 0.45)
+    lamp(s, 520, 470, 0.45)
+    glow(s, 320, 250, 420, 250, AMBER, 0.15)
+    vignette(s, 0.5)
+    return s.xml()
+
+
+def news():
+    s = Svg(800, 600, 302)
+    bg = s.lin([(0, "#0a1030"), (1, "#1a0a2a")])
+    s.add(f'<rect width="800" height="600" fill="{bg}"/>')
+    # The studio's wall screen: the galaxy map behind the anchor.
+    sky(s, 440, 40, 340, 260, INDIGO_DEEP, "#1a2a6a", TEAL_DEEP)
+    stars(s, 440, 40, 340, 260, n=80, bright=2)
+    planet(s, 640, 150, 70, "#8fe0d0", "#1e3e6a")
+    s.add(f'<rect x="440" y="40" width="340" height="260" fill="none" stroke="{TEAL_GLOW}" stroke-width="4"/>')
+    for i in range(7):
+        s.add(f'<path d="M{i * 120 - 40},600 L{i * 120 + 60},0" stroke="{TEAL}" stroke-width="40" opacity="0.06"/>')
+    glow(s, 200, 120, 300, 120, VIOLET, 0.5)
+    # The channel's logo in the upper left, above the speech balloon's place.
+    s.add(f'<rect x="30" y="30" width="200" height="60" rx="8" fill="#b8281e"/>',
+          f'<rect x="30" y="30" width="200" height="60" rx="8" fill="none" stroke="{AMBER_LIGHT}" stroke-width="3"/>')
+    text(s, 130, 72, "SNN", 36, "#ffffff", FONT_SANS, "bold")
+    text(s, 240, 56, "STELLAR", 16, AMBER_LIGHT, FONT_SANS, "bold", anchor="start")
+    text(s, 240, 76, "NEWS NETWORK", 16, AMBER_LIGHT, FONT_SANS, "bold", anchor="start")
+    # The anchor, a Bedora in studio light, behind the desk.
+    anchor = dict(race="b", female=True, role="anchor", hair="longwave", haircol="chestnut", cloth="#1e3a7a")
+    glow(s, 610, 300, 220, 200, AMBER, 0.35)
+    person(s, anchor, 470, 150, 1.0)
+    desk = s.lin([(0, "#3a4a8a"), (1, "#0e1430")])
+    s.add(f'<path d="M380,440 L800,420 L800,600 L360,600 Z" fill="{desk}"/>',
+          f'<path d="M380,440 L800,420" stroke="{TEAL_GLOW}" stroke-width="3"/>')
+    text(s, 600, 520, "SNN", 48, "#ffffff", FONT_SANS, "bold", opacity=0.18)
+    # Ticker band.
+    s.add(f'<rect x="0" y="560" width="800" height="40" fill="#b8281e"/>',
+          f'<rect x="0" y="560" width="120" height="40" fill="#7a140e"/>')
+    text(s, 60, 586, "LIVE", 18, "#ffffff", FONT_SANS, "bold")
+    text(s, 140, 586, "court news from every colony  -  markets  -  space weather  -  sport", 15, "#ffffff", FONT_SANS, anchor="start")
+    vignette(s, 0.35)
+    return s.xml()
+
+
+# ------------------------------------------------------------------ credits
+
+def logo_mini():
+    s = Svg(240, 120, 401)
+    space_bg(s, neb=3, n_stars=60)
+    planet(s, 60, 60, 30, "#f0c878", "#7a3a2a", atmo=AMBER, ring=(AMBER_LIGHT, 0.28))
+    metal_title(s, 160, 68, "VARNOK", 30)
+    text(s, 160, 88, "interactive worlds", 10, TEAL_GLOW, FONT_SANS)
+    return s.xml()
+
+
+def orlenka():
+    """The lead artist's credit picture: an easel in a studio under a skylight to the stars."""
+    s = Svg(200, 240, 402)
+    sky(s, 0, 0, 200, 240, INDIGO_DEEP, INDIGO, "#2a1a3a")
+    stars(s, 0, 0, 200, 120, n=60, bright=2)
+    s.add(f'<rect x="0" y="120" width="200" height="120" fill="{s.lin([(0, "#3a2418"), (1, "#140a06")])}"/>')
+    glow(s, 100, 150, 120, 90, AMBER, 0.45)
+    s.add(f'<path d="M70,220 L100,60 L130,220 M100,60 L100,230" stroke="{WOOD}" stroke-width="6" fill="none"/>')
+    s.add(f'<rect x="52" y="78" width="96" height="80" fill="#f4ecd8" stroke="#6a4a2a" stroke-width="3"/>')
+    planet(s, 110, 112, 22, "#7fd6c8", "#1f4f7a")
+    s.add(f'<path d="M56,150 C80,130 110,150 146,140" stroke="{AMBER}" stroke-width="4" fill="none"/>')
+    # Palette and brushes.
+    s.add(f'<ellipse cx="150" cy="200" rx="34" ry="20" fill="#c8a878"/>')
+    for i, c in enumerate(("#e0405a", AMBER, TEAL_GLOW, "#7fb45c", VIOLET)):
+        s.add(f'<circle cx="{130 + i * 10}" cy="{196 + (i % 2) * 8}" r="5" fill="{c}"/>')
+    return s.xml()
+
+
+# ------------------------------------------------------------------ the closing slide show: a look at the next game
+
+CRYSTAL = ("#bff6ff", "#5fd0f0", "#3a4ac8")
+
+
+def crystal(s, x, base, h, w=None, cols=CRYSTAL, lean=0.0):
+    w = w or h * 0.22
+    top = (x + lean * h, base - h)
+    g = s.lin([(0, cols[0], 0.95), (0.5, cols[1], 0.85), (1, cols[2], 0.9)], 0, 0, 1, 1)
+    s.add(f'<path d="M{f(x - w / 2)},{f(base)} L{f(x - w / 2 + lean * h * 0.8)},{f(base - h * 0.8)} L{f(top[0])},{f(top[1])} '
+          f'L{f(x + w / 2 + lean * h * 0.8)},{f(base - h * 0.8)} L{f(x + w / 2)},{f(base)} Z" fill="{g}"/>',
+          f'<path d="M{f(x)},{f(base)} L{f(x + lean * h * 0.8)},{f(base - h * 0.8)} L{f(top[0])},{f(top[1])}" stroke="#ffffff" stroke-width="1.5" opacity="0.6" fill="none"/>')
+
+
+def island(s, cx, cy, w, h, top_col="#3a6a8a"):
+    rock = s.lin([(0, "#4a4a7a"), (1, "#120c2a")])
+    s.add(f'<path d="M{f(cx - w / 2)},{f(cy)} L{f(cx + w / 2)},{f(cy)} L{f(cx + w * 0.2)},{f(cy + h * 0.6)} L{f(cx)},{f(cy + h)} L{f(cx - w * 0.25)},{f(cy + h * 0.5)} Z" fill="{rock}"/>',
+          f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(w / 2)}" ry="{f(h * 0.1)}" fill="{top_col}"/>')
+
+
+def airship(s, x, y, k=1.0):
+    hull = s.lin([(0, "#f4e0c0"), (1, "#8a6a4a")])
+    s.add(f'<g transform="translate({f(x)},{f(y)}) scale({k})">',
+          f'<ellipse cx="0" cy="0" rx="70" ry="20" fill="{hull}"/>',
+          f'<path d="M-60,-4 L-86,-22 L-80,0 L-86,22 L-60,4 Z" fill="#8a4a2a"/>',
+          f'<path d="M-30,18 L30,18 L22,34 L-22,34 Z" fill="#5a3a2a"/>',
+          *[f'<circle cx="{i * 10}" cy="26" r="2.5" fill="{AMBER_LIGHT}"/>' for i in range(-2, 3)],
+          '</g>')
+
+
+def tess_sky(s, top="#0a0a2a", mid="#3a2a6a", bottom="#c86a8a"):
+    sky(s, 0, 0, s.w, s.h, top, mid, bottom)
+    stars(s, 0, 0, s.w, s.h * 0.5, n=120, bright=3)
+
+
+def tess_title(s, y, size=64):
+    glow(s, 400, y - size * 0.35, size * 4, size, "#8ae8ff", 0.4)
+    g = s.lin([(0, "#ffffff"), (0.5, "#bff6ff"), (1, "#5a8ae0")])
+    text(s, 403, y + 3, "TESSARINE", size, "#000", FONT_TITLE, "bold", opacity=0.5)
+    text(s, 400, y, "TESSARINE", size, g, FONT_TITLE, "bold", stroke=("#1a2a6a", 1.5))
+
+
+def sea(s, y, col1="#2a2a6a", col2="#0a0a20"):
+    s.add(f'<rect x="0" y="{y}" width="{s.w}" height="{s.h - y}" fill="{s.lin([(0, col1), (1, col2)])}"/>')
+    for i in range(24):
+        yy = y + 6 + i * (s.h - y) / 24
+        x0 = s.rnd.uniform(0, s.w * 0.7)
+        s.add(f'<path d="M{f(x0)},{f(yy)} h{f(s.rnd.uniform(40, 200))}" stroke="#ffd0f0" stroke-width="1.2" opacity="{s.rnd.uniform(0.15, 0.4):.2f}"/>')
+
+
+def loi(n):
+    s = Svg(800, 600, 500 + n)
+    if n == 1:
+        tess_sky(s, "#05051a", "#101040", "#2a1a5a")
+        sea(s, 430)
+        for x, h, l in ((330, 220, -0.05), (400, 300, 0), (470, 200, 0.06), (370, 140, -0.1), (440, 160, 0.1)):
+            crystal(s, x, 440, h, lean=l)
+        glow(s, 400, 280, 200, 200, "#8ae8ff", 0.35)
+        tess_title(s, 110)
+        text(s, 400, 540, "a new world from the makers of QUORVANE", 18, "#d8e8ff", FONT_SANS)
+    elif n == 2:
+        tess_sky(s, "#0a0a2a", "#4a2a6a", "#f09a7a")
+        glow(s, 560, 360, 260, 120, "#ffd0a0", 0.7)
+        sea(s, 380, "#5a3a7a", "#120a2a")
+        for i in range(14):
+            x = 80 + i * 50 + s.rnd.uniform(-10, 10)
+            crystal(s, x, 390, s.rnd.uniform(80, 240), lean=s.rnd.uniform(-0.05, 0.05))
+        airship(s, 230, 150, 1.0)
+        airship(s, 620, 90, 0.5)
+        text(s, 400, 560, "the glass city of Vell, where the storms are sold by the gram", 18, "#ffffff", FONT_TITLE, style="italic")
+    elif n == 3:
+        tess_sky(s, "#05051a", "#1a1a4a", "#3a2a6a")
+        glow(s, 400, 320, 300, 260, "#8ae8ff", 0.45)
+        crystal(s, 400, 560, 480, 170)
+        text(s, 400, 70, "every shard remembers", 28, "#e8fbff", FONT_TITLE, style="italic")
+    elif n == 4:
+        tess_sky(s, "#10081a", "#3a1a3a", "#5a2a3a")
+        for i in range(5):
+            x = s.rnd.uniform(100, 700)
+            s.add(f'<path d="M{f(x)},0 L{f(x - 30)},{f(200)} L{f(x + 10)},{f(210)} L{f(x - 40)},{f(420)}" stroke="#e8f4ff" stroke-width="4" fill="none"/>')
+            glow(s, x - 20, 200, 120, 200, "#a8c8ff", 0.35)
+        sea(s, 440, "#2a1a3a", "#080410")
+        text(s, 400, 80, "storms that can be caught", 28, "#ffffff", FONT_TITLE, style="italic")
+    elif n == 5:
+        tess_sky(s, "#0a0a2a", "#2a3a7a", "#8ac8e8")
+        airship(s, 400, 300, 3.2)
+        text(s, 400, 80, "skyships of brass and sail", 28, "#ffffff", FONT_TITLE, style="italic")
+    elif n == 6:
+        s.add(f'<rect width="800" height="600" fill="#05040f"/>')
+        hero = dict(race="z", female=True, role="pilot", hair="longstraight", haircol="white", gear="goggles", cloth="#3a2a5a", eyecol="#bff6ff")
+        glow(s, 400, 300, 300, 300, "#5fd0f0", 0.4)
+        person(s, hero, 190, 40, 1.5)
+        text(s, 400, 570, "Ilse, the storm thief", 26, "#e8fbff", FONT_TITLE, style="italic")
+    elif n == 7:
+        sky(s, 0, 0, 800, 600, "#02020a", "#0a0a2a", "#141040")
+        for i in range(30):
+            x = s.rnd.uniform(0, 800)
+            top = s.rnd.random() < 0.5
+            h = s.rnd.uniform(80, 260)
+            if top:
+                s.add(f'<g transform="translate(0,600) scale(1,-1)">')
+                crystal(s, x, 600, h, cols=("#e8c8ff", "#a060f0", "#3a1a8a"))
+                s.add('</g>')
+            else:
+                crystal(s, x, 600, h)
+        glow(s, 400, 300, 350, 200, "#a060f0", 0.3)
+        text(s, 400, 310, "the singing caves", 34, "#ffffff", FONT_TITLE, style="italic")
+    elif n == 8:
+        s.add(f'<rect width="800" height="600" fill="#05040f"/>')
+        glow(s, 400, 300, 400, 160, "#5fd0f0", 0.5)
+        s.add(f'<path d="M100,300 Q400,80 700,300 Q400,520 100,300 Z" fill="#f4f0ff"/>')
+        iris = s.rad([(0, "#05040f"), (0.25, "#05040f"), (0.3, "#bff6ff"), (0.8, "#3a4ac8"), (1, "#1a1a5a")])
+        s.add(f'<circle cx="400" cy="300" r="150" fill="{iris}"/>')
+        crystal(s, 400, 360, 120, 40)
+        s.add(f'<circle cx="350" cy="250" r="26" fill="#ffffff" opacity="0.8"/>')
+    elif n == 9:
+        tess_sky(s, "#05051a", "#2a2a6a", "#e08aa0")
+        planet(s, 640, 120, 60, "#ffe8f0", "#a06080", atmo="#ffd0f0")
+        planet(s, 520, 70, 22, "#e0f0ff", "#5a6a9a", atmo="#ffffff")
+        for cx, cy, w, h in ((180, 300, 260, 200), (520, 360, 200, 160), (700, 260, 140, 120), (360, 190, 120, 90)):
+            island(s, cx, cy, w, h)
+            for i in range(5):
+                crystal(s, cx + s.rnd.uniform(-w / 3, w / 3), cy, s.rnd.uniform(30, 90))
+            g = s.lin([(0, "#bff6ff", 0.8), (1, "#bff6ff", 0)])
+            s.add(f'<rect x="{f(cx + w * 0.1)}" y="{f(cy + 4)}" width="8" height="{f(h * 1.6)}" fill="{g}"/>')
+        airship(s, 300, 450, 0.7)
+        shadow_text(s, 400, 560, "a world of glass and storms", 30, "#ffffff", FONT_TITLE, "normal")
+    else:
+        tess_sky(s, "#02020a", "#0a0a2a", "#1a1a4a")
+        glow(s, 400, 260, 380, 200, "#5fd0f0", 0.35)
+        for x, h in ((300, 150), (360, 220), (400, 280), (440, 220), (500, 150)):
+            crystal(s, x, 380, h)
+        tess_title(s, 470, 80)
+        text(s, 400, 530, "COMING SOON FROM VARNOK", 22, AMBER_LIGHT, FONT_SANS, "bold")
+    vignette(s, 0.55)
+    return s.xml()
+
+
+# ------------------------------------------------------------------ places, planets and case pictures for the cases
+
+def planet_picture(name, seed, light, dark, atmo, ring=None, bands=None, moon=None):
+    s = Svg(400, 400, seed)
+    sky(s, 0, 0, 400, 400, "#04030f", INDIGO_DEEP, "#0b0a2a")
+    nebula(s, 0, 0, 400, 400, (VIOLET, TEAL_DEEP), n=3, opacity=0.3)
+    stars(s, 0, 0, 400, 400, n=160, bright=3)
+    planet(s, 200, 200, 130, light, dark, atmo=atmo, ring=ring, bands=bands)
+    if moon:
+        planet(s, 335, 80, 22, *moon, atmo="#ffffff")
+    return name, s.xml()
+
+
+def farm():
+    s = Svg(651, 600, 601)
+    sky(s, 0, 0, 651, 600, "#1a3a6a", "#e08a5a", "#f8d080")
+    planet(s, 520, 90, 40, "#fff0e0", "#c8a080", atmo="#ffffff")
+    glow(s, 180, 330, 220, 100, "#fff0b0", 0.8)
+    for i, (y, c) in enumerate(((330, "#5a8a3a"), (380, "#3e6a2a"), (450, "#2e5a22"))):
+        s.add(f'<path d="M0,{y} C200,{y - 30} 420,{y + 20} 651,{y - 20} L651,600 L0,600 Z" fill="{c}"/>')
+    for r in range(10):
+        y = 470 + r * 14
+        s.add(f'<path d="M0,{y} C200,{y - 20} 420,{y + 10} 651,{y - 12}" stroke="#8ac050" stroke-width="3" fill="none" opacity="0.5"/>')
+    # Dome barn and silo.
+    s.add(f'<path d="M360,380 A90,70 0 0 1 540,380 Z" fill="#c0562a"/>',
+          f'<rect x="420" y="340" width="40" height="40" fill="#3a1a10"/>',
+          f'<rect x="560" y="260" width="44" height="130" rx="22" fill="#d8d0c0"/>',
+          f'<path d="M560,300 h44 M560,340 h44" stroke="#8a8070" stroke-width="3"/>')
+    for x in (80, 130, 250):
+        s.add(f'<path d="M{x},360 L{x + 24},300 L{x + 48},360 Z" fill="#1e4a1a"/>')
+    rocket(s, 280, 180, 0.35, 20)
+    vignette(s, 0.4)
+    return s.xml()
+
+
+def mine():
+    s = Svg(651, 600, 602)
+    sky(s, 0, 0, 651, 600, "#120a0a", "#3a1e14", "#1a0c08")
+    for i in range(6):
+        x = i * 120 - 20
+        s.add(f'<path d="M{x},0 L{x + 60},{s.rnd.randint(60, 140)} L{x + 140},0 Z" fill="#0a0604"/>')
+    glow(s, 330, 300, 300, 160, AMBER, 0.55)
+    # Tunnel mouth with rails into the glow.
+    s.add(f'<path d="M180,520 L260,260 A70,60 0 0 1 400,260 L480,520 Z" fill="#0a0604" opacity="0.6"/>',
+          f'<path d="M250,600 L310,300 M410,600 L350,300" stroke="#8a8a9a" stroke-width="4"/>')
+    for i in range(10):
+        y = 320 + i * 30
+        w = 40 + i * 18
+        s.add(f'<path d="M{330 - w / 2},{y} h{w}" stroke="#5a3a1a" stroke-width="5"/>')
+    for x, y in ((120, 230), (520, 260), (80, 400), (560, 420)):
+        crystal(s, x, y + 30, 60, cols=("#ffe0a0", AMBER, "#8a3a10"))
+    s.add(f'<path d="M40,560 L160,560 L150,500 L50,500 Z" fill="#4a3a2a"/>',
+          f'<circle cx="70" cy="565" r="12" fill="#2a2a2a"/><circle cx="130" cy="565" r="12" fill="#2a2a2a"/>')
+    for x in (60, 90, 120):
+        s.add(f'<circle cx="{x}" cy="494" r="14" fill="#8a6a4a"/>')
+    vignette(s, 0.5)
+    return s.xml()
+
+
+def cantina():
+    s = Svg(651, 600, 603)
+    s.add(f'<rect width="651" height="600" fill="{s.lin([(0, "#1a0e20"), (1, "#0a0610")])}"/>')
+    for x in (60, 300, 540):
+        glow(s, x, 60, 120, 90, "#ff5ab0", 0.35)
+        s.add(f'<path d="M{x - 20},20 L{x + 20},20 L{x + 30},60 L{x - 30},60 Z" fill="#ff8ad0"/>')
+    # Neon sign and bottles behind the bar.
+    s.add(f'<rect x="170" y="100" width="310" height="60" rx="30" fill="none" stroke="{TEAL_GLOW}" stroke-width="5"/>')
+    text(s, 325, 143, "THE BROKEN ORBIT", 26, TEAL_GLOW, FONT_SANS, "bold")
+    glow(s, 325, 130, 200, 60, TEAL_GLOW, 0.35)
+    for row in range(2):
+        s.add(f'<rect x="60" y="{210 + row * 60}" width="530" height="6" fill="{BRASS}"/>')
+        for i in range(18):
+            c = s.rnd.choice(("#5a9a3a", AMBER, "#a0305a", TEAL_GLOW, "#8a6aff"))
+            x = 70 + i * 29
+            s.add(f'<path d="M{x},{210 + row * 60} v-30 q0,-8 5,-10 v-10 h4 v10 q5,2 5,10 v30 Z" fill="{c}" opacity="0.85"/>')
+    bar = s.lin([(0, "#6a3a22"), (1, "#1a0a06")])
+    s.add(f'<path d="M0,360 L651,340 L651,470 L0,490 Z" fill="{bar}"/>',
+          f'<path d="M0,360 L651,340" stroke="{AMBER_LIGHT}" stroke-width="3"/>')
+    for x in (100, 260, 420, 560):
+        s.add(f'<rect x="{x - 30}" y="440" width="60" height="10" rx="5" fill="#a0305a"/>',
+              f'<rect x="{x - 4}" y="450" width="8" height="70" fill="{BRASS}"/>')
+    s.add(f'<rect x="0" y="520" width="651" height="80" fill="#0a0408"/>')
+    vignette(s, 0.5)
+    return s.xml()
+
+
+def hangar():
+    s = Svg(651, 600, 604)
+    s.add(f'<rect width="651" height="600" fill="{s.lin([(0, "#1a1a2e"), (1, "#08080e")])}"/>')
+    # Open bay to space, then girders.
+    space_window_scene(s, 120, 60, 420, 250, planet_at=(0.3, 0.7), pr=0.4, pal=("#e8a0d0", "#4a2a6a"))
+    frame_hole(s, 120, 60, 420, 250, "#181828", rx=8)
+    for x in range(0, 651, 80):
+        s.add(f'<path d="M{x},0 L{x + 40},60 L{x + 80},0" stroke="#3a3a5a" stroke-width="6" fill="none"/>')
+    s.add(f'<rect x="0" y="300" width="651" height="300" fill="{s.lin([(0, "#2a2a3a"), (1, "#0a0a12")])}"/>')
+    for i in range(8):
+        s.add(f'<path d="M{325 - 40 - i * 60},600 L325,310 M{325 + 40 + i * 60},600 L325,310" stroke="#ffd040" stroke-width="2" opacity="0.25"/>')
+    glow(s, 325, 420, 250, 100, TEAL, 0.4)
+    rocket(s, 325, 380, 1.6, -90, flame=False)
+    for x in (60, 590):
+        s.add(f'<rect x="{x - 30}" y="430" width="60" height="60" fill="#c8902a"/>',
+              f'<path d="M{x - 30},430 l60,60 M{x + 30},430 l-60,60" stroke="#6a4a10" stroke-width="3"/>')
+    vignette(s, 0.5)
+    return s.xml()
+
+
+def market():
+    s = Svg(651, 600, 605)
+    sky(s, 0, 0, 651, 600, "#2a1a4a", "#c87a4a", "#f0c068")
+    glow(s, 330, 250, 300, 160, "#fff0c0", 0.6)
+    for i in range(8):
+        bw = s.rnd.uniform(40, 80)
+        bx = i * 84 + s.rnd.uniform(-10, 10)
+        bh = s.rnd.uniform(150, 300)
+        s.add(f'<path d="M{f(bx)},420 L{f(bx)},{f(420 - bh)} Q{f(bx + bw / 2)},{f(420 - bh - 50)} {f(bx + bw)},{f(420 - bh)} L{f(bx + bw)},420 Z" fill="#6a3a3a" opacity="0.7"/>')
+    s.add(f'<rect x="0" y="400" width="651" height="200" fill="#5a3a2a"/>')
+    for i, c in enumerate(("#b8281e", "#1d8a96", "#c8923a", "#6a2a8a")):
+        x = 20 + i * 160
+        stripe = s.lin([(0, c), (0.5, "#fff0d0"), (1, c)], 0, 0, 1, 0)
+        s.add(f'<path d="M{x},340 L{x + 140},340 L{x + 150},380 L{x - 10},380 Z" fill="{stripe}"/>',
+              f'<rect x="{x}" y="380" width="140" height="90" fill="#3a2016"/>',
+              f'<rect x="{x}" y="380" width="6" height="140" fill="#2a1008"/><rect x="{x + 134}" y="380" width="6" height="140" fill="#2a1008"/>')
+        for j in range(5):
+            s.add(f'<circle cx="{x + 20 + j * 25}" cy="400" r="9" fill="{s.rnd.choice((AMBER, "#e0405a", "#7fb45c", TEAL_GLOW))}"/>')
+    saucer(s, 480, 90, 0.6)
+    vignette(s, 0.4)
+    return s.xml()
+
+
+def villa():
+    s = Svg(651, 600, 606)
+    s.add(f'<rect width="651" height="600" fill="{s.lin([(0, "#f0e0c0"), (1, "#a08060")])}"/>')
+    # Tall arched windows onto a golden sky.
+    for x in (80, 280, 480):
+        sky(s, x, 60, 100, 260, "#3a2a5a", "#c88a5a", "#f8d890")
+        planet(s, x + 50, 140, 18, "#fff0e0", "#c8a080", atmo="#ffffff")
+        s.add(f'<path fill-rule="evenodd" d="M{x - 10},40 h120 v300 h-120 Z M{x},110 A50,50 0 0 1 {x + 100},110 V320 H{x} Z" fill="#e8d4b0"/>',
+              f'<path d="M{x},110 A50,50 0 0 1 {x + 100},110 V320 H{x} Z" fill="none" stroke="{BRASS}" stroke-width="5"/>')
+    s.add(f'<rect x="0" y="360" width="651" height="240" fill="{s.lin([(0, "#8a5a3a"), (1, "#3a1e10")])}"/>')
+    for i in range(8):
+        s.add(f'<path d="M{i * 90},360 L{i * 90 - 60},600" stroke="#000" opacity="0.12" stroke-width="2"/>')
+    glow(s, 325, 440, 260, 80, AMBER, 0.35)
+    # Low couch, gold vase and a statue.
+    s.add(f'<path d="M190,420 L460,420 L470,470 L180,470 Z" fill="#6e1e3e"/>',
+          f'<rect x="180" y="390" width="290" height="34" rx="14" fill="#8a2a4e"/>',
+          f'<path d="M560,470 C530,420 540,380 570,370 L590,370 C620,380 630,420 600,470 Z" fill="{BRASS}"/>')
+    vignette(s, 0.4)
+    return s.xml()
+
+
+def case_picture(name, seed, kind):
+    s = Svg(800, 600, seed)
+    if kind == 1:
+        sky(s, 0, 0, 800, 600, "#1a3a6a", "#e08a5a", "#f8d080")
+        horizon(s, 1300, 900, "#6a9a4a", "#1a3a1a", atmo="#fff0b0")
+        for x in range(0, 800, 60):
+            s.add(f'<path d="M{x},{420 + (x % 120) / 6} L{x + 20},{360 + (x % 180) / 5} L{x + 40},{420 + (x % 120) / 6} Z" fill="#1e3a14"/>')
+        glow(s, 620, 260, 200, 140, "#fff0b0", 0.7)
+        rocket(s, 200, 200, 0.5, 30)
+    elif kind == 2:
+        sky(s, 0, 0, 800, 600, "#2a1a4a", "#a05a4a", "#f0c068")
+        glow(s, 400, 380, 400, 200, "#fff0c0", 0.6)
+        for i in range(14):
+            bw = s.rnd.uniform(30, 70)
+            bx = i * 58 + s.rnd.uniform(-8, 8)
+            bh = s.rnd.uniform(180, 420)
+            s.add(f'<path d="M{f(bx)},600 L{f(bx)},{f(600 - bh)} Q{f(bx + bw / 2)},{f(600 - bh - 60)} {f(bx + bw)},{f(600 - bh)} L{f(bx + bw)},600 Z" fill="#3a1e2a" opacity="0.85"/>')
+            for j in range(int(bh / 30)):
+                s.add(f'<rect x="{f(bx + bw / 2 - 3)}" y="{f(600 - bh + 20 + j * 30)}" width="6" height="10" fill="{AMBER_LIGHT}" opacity="0.8"/>')
+        saucer(s, 200, 120, 0.8)
+    else:
+        space_bg(s, (VIOLET, "#8a2d6e", TEAL), neb=8)
+        planet(s, 620, 420, 200, "#b090d0", "#2a1a4a", atmo="#c080ff", bands=[(-0.4, 0.1, "#ffffff", 0.1), (0.2, 0.15, "#1a0a2a", 0.3)])
+        for i in range(6):
+            rocket(s, 100 + i * 70, 150 + (i % 3) * 60, 0.25, 70 + i * 5, body="#8a8aa0", accent="#5a3a8a")
+    vignette(s, 0.5)
+    return name, s.xml()
+
+
+def all_scenes():
+    out = [
+        ("varnok", varnok()), ("presents", presents()), ("intro-logo", intro_logo()), ("intro-back", intro_back()),
+        ("menu", menu()), ("space", space()), ("stars", stars_bg()), ("manual", manual()), ("outro", outro()),
+        ("night", night()), ("turn", turn()), ("ShipOffice", ship_office()), ("doors", doors()),
+        ("desktop", desktop()), ("bluescreen", bluescreen()), ("thelaw", thelaw()), ("browser", browser()),
+        ("homepage", homepage()), ("argumentwelcome", argumentwelcome()), ("argument", argument()),
+        ("misc", misc()), ("court", court()), ("news", news()), ("logo-mini", logo_mini()), ("orlenka", orlenka()),
+        ("places/farm", farm()), ("places/mine", mine()), ("places/cantina", cantina()), ("places/hangar", hangar()),
+        ("places/market", market()), ("places/villa", villa()),
+    ]
+    out += [(f"loi{n}", loi(n)) for n in range(1, 11)]
+    out += [(f"places/{n}", x) for n, x in (
+        planet_picture("planet1", 701, "#9ad87a", "#2a5a2a", "#c8ffb0", moon=("#e8e8f0", "#5a5a7a"),
+                       bands=[(-0.5, 0.12, "#ffffff", 0.25), (0.1, 0.1, "#3a7aa0", 0.4)]),
+        planet_picture("planet2", 702, "#f6dca0", "#8a5a2a", AMBER, ring=(AMBER_LIGHT, 0.3),
+                       bands=[(-0.6, 0.15, "#ffffff", 0.2), (-0.1, 0.12, "#a05a2a", 0.35), (0.35, 0.12, "#ffe0a0", 0.3)]),
+        planet_picture("planet3", 703, "#a48ad0", "#2a1a4a", "#c080ff", moon=("#ffd0a0", "#8a4a2a"),
+                       bands=[(-0.3, 0.08, "#5fd0f0", 0.25), (0.3, 0.1, "#1a0a2a", 0.4)]),
+        case_picture("case1", 711, 1), case_picture("case2", 712, 2), case_picture("case3", 713, 3))]
+    return out
