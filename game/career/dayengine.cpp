@@ -1,0 +1,275 @@
+#include "dayengine.h"
+
+#include "careerstart.h"
+#include "clock.h"
+#include "game.h"
+#include "jury.h"
+#include "news.h"
+#include "organiser.h"
+#include "persons.h"
+
+#include <QDir>
+
+namespace qv {
+
+namespace {
+
+void closeActivities(Game& g)
+{
+    g.talkOpen = false;
+    g.chatOpen = false;
+    g.monologueOpen = false;
+    g.computer = ComputerView{};
+}
+
+void setDefaultSchedules(Game& g)
+{
+    CareerState& s = g.career;
+    const bool courtDay = !isSaturday(s.currentDay) && s.currentDay >= g.loadedCase.trialStartDay;
+    const quint8 plan[4] = {0, quint8(courtDay ? 1 : 0), quint8(courtDay ? 1 : 0), 0};
+    for (int t = 1; t <= 4; ++t) {
+        s.schedule[t] = plan[t - 1];
+        s.opponentSchedule[t] = plan[t - 1];
+    }
+}
+
+void expireMeetings(Game& g)
+{
+    CareerState& s = g.career;
+    const int turn = s.currentTurn;
+    const int day = s.currentDay;
+    for (int i = 1; i <= s.meetingCount && s.meetings.has(i); ++i) {
+        Meeting& m = s.meetings(i);
+        const bool passed = (m.turn + 1 == turn && m.day == day) || (m.day + 1 == day && m.turn == 4)
+            // a meeting on a day that ended early (a short Saturday's afternoon) would otherwise never pass
+            || (m.person != 0 && m.day < day);
+        if (passed)
+            m = Meeting{};
+    }
+}
+
+// The meeting due in this turn: the last one in the array that matches.
+int findDueMeeting(const Game& g)
+{
+    const CareerState& s = g.career;
+    int found = 0;
+    for (int i = 1; i <= s.meetingCount && s.meetings.has(i); ++i) {
+        const Meeting& m = s.meetings(i);
+        if (m.day == s.currentDay && m.turn == s.currentTurn && m.person != 0)
+            found = i;
+    }
+    return found;
+}
+
+void prepareOffice(Game& g)
+{
+    g.dueMeeting = findDueMeeting(g);
+    if (g.dueMeeting)
+        g.st().showMeetingNotice(PersonName(g, g.career.meetings(g.dueMeeting).person) + QStringLiteral(" is waiting to see you."));
+    else
+        g.st().showMeetingNotice(QString());
+    g.st().showPanel(Panel::Office);
+}
+
+void preparePlace(Game& g, bool markKnown)
+{
+    CareerState& s = g.career;
+    g.personsPresent.clear();
+    QList<ListEntry> entries;
+    for (int p = 1; p <= g.loadedCase.personCount; ++p) {
+        const CasePerson* person = personAt(g, p);
+        if (!person || person->placeIndex != s.currentPlace || person->daysAfterStart > s.currentDay)
+            continue;
+        g.personsPresent.push_back(p);
+        entries.append({PersonName(g, p), p});
+        if (markKnown)
+            setFlag(s.knownPersons, p);
+    }
+    g.personSelected = g.personsPresent.empty() ? -1 : 0;
+    g.st().showPersonsPresent(entries, g.personSelected);
+    const CasePlace* place = placeAt(g, s.currentPlace);
+    g.st().showPlacePicture(place ? place->picture : QString());
+    g.st().showPanel(Panel::Other);
+}
+
+void endOfDay(Game& g)
+{
+    CareerState& s = g.career;
+    Stage& st = g.st();
+    const bool saturday = isSaturday(s.currentDay);
+    if (saturday && s.playerSkill != SkillFullHourSaturday) {
+        const OpponentProfile* opp = currentOpponent(g);
+        if (opp && opp->skill == SkillFullHourSaturday) {
+            s.currentTurn = 3;
+            g.RunOpponentTurn(g);
+            s.currentTurn = 4;
+            g.RunOpponentTurn(g);
+        }
+    }
+    if (s.currentDay >= g.loadedCase.trialStartDay) {
+        const JuryCount n = CountJury(g);
+        const int day = s.currentDay - g.loadedCase.trialStartDay + 1;
+        // The tally has room for 100 trial days; later days are not recorded.
+        if (s.juryTally.has(1, day)) {
+            s.juryTally(1, day) = qint16(n.innocent);
+            s.juryTally(2, day) = qint16(n.guilty);
+        }
+        if (!saturday)
+            EveningNews(g);
+    }
+    s.currentTurn = 0;
+    if (s.currentDay < 255)
+        ++s.currentDay;
+    s.currentTime = QStringLiteral("0750");
+    closeActivities(g);
+    g.examineMode = 0;
+    st.closeGameScreen();
+    st.showNight(g);
+}
+
+void turnBoundary(Game& g)
+{
+    CareerState& s = g.career;
+    Stage& st = g.st();
+    g.turnEnded = -1;
+    st.setLogInCover(false);
+    if (g.computer.monitorShown) {
+        st.showPanel(Panel::Crash);
+        st.processEvents();
+        st.pause(2500);
+        st.hidePanel(Panel::Crash);
+    }
+    if (g.chatOpen) {
+        for (int i = 0; i < 5; ++i)
+            AppendChatLine(g, QString(), 0, true);
+        for (const char* line : {"*****************************", "*                           *", "* Connection disconected!!! *",
+                                 "*                           *", "*            :(             *", "*                           *",
+                                 "*****************************"})
+            AppendChatLine(g, QLatin1String(line), 0, true);
+        st.processEvents();
+        st.pause(2500);
+        g.chatOpen = false;
+        st.hidePanel(Panel::Irc);
+    }
+    if (g.talkOpen) {
+        AppendTalkLine(g, QStringLiteral("I'm afraid I don't have more time to talk. Good bye."), 1);
+        st.processEvents();
+        st.pause(3000);
+        g.talkOpen = false;
+        st.hidePanel(Panel::Talk);
+    }
+    s.currentTurn = quint8(s.currentTurn + 1);
+    if (s.currentTurn >= 2)
+        st.showTurnTick(s.currentTurn - 1);
+    expireMeetings(g);
+
+    const bool dayEnds = s.currentTurn >= 5 || (isShortSaturday(g) && s.currentTurn >= 3);
+    if (dayEnds) {
+        endOfDay(g);
+        return;
+    }
+
+    s.currentPlace = s.schedule[s.currentTurn];
+    s.opponentPlace = s.opponentSchedule[s.currentTurn];
+
+    st.hidePanels();
+    closeActivities(g);
+    st.showNewTurn(s.currentTurn, bigPortraitPath(s.playerRace, s.playerFemale));
+
+    if (s.currentPlace == 0) {
+        s.opponentMinutes = 120;
+        g.RunOpponentTurn(g);
+        prepareOffice(g);
+    } else if (s.currentPlace == 1) {
+        st.showCourt();
+        if (s.currentTurn == 2)
+            g.OpenWitnessSelection(g);
+    } else {
+        s.opponentMinutes = 120;
+        g.RunOpponentTurn(g);
+        preparePlace(g, true);
+    }
+    s.currentTime = makeClock(clockHours(s.currentTime) + 1, 0);
+}
+
+} // namespace
+
+void showClock(Game& g)
+{
+    g.st().showClock(dateText(g.loadedCase.startDate, g.career.currentDay), watchText(g.career.currentTime));
+    g.st().processEvents();
+}
+
+void advanceClock(Game& g, int minutes)
+{
+    g.st().setCursorVisible(false);
+    g.waitMinutes = minutes;
+    WaitWindow window(g);
+    g.st().runWaitWindow(g, window);
+    g.st().setCursorVisible(true);
+    showClock(g);
+}
+
+void checkClock(Game& g)
+{
+    CareerState& s = g.career;
+    Stage& st = g.st();
+    st.showReputation(QStringLiteral("Reputation: ") + QString::number(roundHalfEven(s.reputation)));
+    g.turnEnded = 0;
+    if (s.currentTime == QLatin1String("0750")) {
+        st.hidePanels();
+        st.showPanel(Panel::Office);
+        g.planningOpen = -1;
+        setDefaultSchedules(g);
+        Organiser organiser(g);
+        organiser.open();
+        st.planDay(g, organiser);
+        if (!organiser.confirmed()) { // a stage that returned without confirming keeps the schedule as set
+            while (organiser.mode() != 0)
+                organiser.ok();
+            organiser.ok();
+        }
+        g.planningOpen = 0;
+        g.PlanOpponentDay(g);
+        advanceClock(g, 9);
+        st.hideActionInfo();
+        checkClock(g);
+        if (g.turnEnded == -1)
+            return;
+    } else if (isTurnBoundary(s.currentTime)) {
+        turnBoundary(g);
+        if (s.currentTurn == 0)
+            return; // the day ended: the night screen is up
+    } else if (g.justLoaded == -1) {
+        g.justLoaded = 0;
+        if (s.currentPlace == 0)
+            prepareOffice(g);
+        else if (s.currentPlace > 1)
+            preparePlace(g, false);
+    }
+    showClock(g);
+}
+
+void openGameScreen(Game& g)
+{
+    g.turnEnded = 0;
+    g.st().openGameScreen(g);
+    g.st().showMeetingNotice(QString());
+    showClock(g);
+    checkClock(g);
+}
+
+void endTurn(Game& g)
+{
+    g.st().showActionInfo(QStringLiteral("WAITING FOR NEXT TURN"));
+    advanceClock(g, 120);
+    g.st().hideActionInfo();
+    checkClock(g);
+}
+
+bool quickSave(const Game& g, const QString& folder, QString* error)
+{
+    return saveCareer(QDir(folder).filePath(QStringLiteral("Quick Save.sav")), g.career, error);
+}
+
+} // namespace qv

@@ -1,0 +1,22 @@
+#pragma once
+// The game's main loop: the clock, the turn boundaries, the start and end of each day.
+#include <QString>
+
+namespace qv {
+
+struct Game;
+
+// Spends minutes in the wait window (0 or fewer: up to the next turn boundary), then shows the watch.
+void advanceClock(Game& g, int minutes);
+// The turn and day engine; after it returns an action in progress stops if turnEnded is -1.
+void checkClock(Game& g);
+void showClock(Game& g);
+
+// Opening the game screen each morning, after the morning news or after a load.
+void openGameScreen(Game& g);
+// The end-turn buttons of the office and the places.
+void endTurn(Game& g);
+// The night screen's "Quick save": folder/"Quick Save.sav", replacing an earlier one.
+bool quickSave(const Game& g, const QString& folder, QString* error = nullptr);
+
+} // namespace qv

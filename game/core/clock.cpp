@@ -1,0 +1,67 @@
+#include "clock.h"
+
+#include "game.h"
+
+namespace qv {
+
+namespace {
+// Val(): the leading digits as a number, 0 when there are none.
+int leadingNumber(QStringView s)
+{
+    int n = 0;
+    for (QChar c : s) {
+        if (c < u'0' || c > u'9' || n > 100000)
+            break;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+} // namespace
+
+int clockHours(const QString& time) { return time.size() > 2 ? leadingNumber(QStringView(time).left(time.size() - 2)) : 0; }
+int clockMinutes(const QString& time) { return leadingNumber(QStringView(time).right(qMin<qsizetype>(2, time.size()))); }
+
+QString makeClock(int hours, int minutes)
+{
+    return QStringLiteral("%1%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
+}
+
+QString addOneMinute(const QString& time)
+{
+    int h = clockHours(time);
+    int m = clockMinutes(time) + 1;
+    if (m >= 60) {
+        ++h;
+        m = 0;
+    }
+    return makeClock(h, m);
+}
+
+bool isTurnBoundary(const QString& time) { return clockMinutes(time) == 59 && clockHours(time) % 2 == 1; }
+
+QString watchText(const QString& time)
+{
+    return time.left(qMax<qsizetype>(0, time.size() - 2)) + QLatin1Char(':') + time.right(qMin<qsizetype>(2, time.size()));
+}
+
+QString dateText(const QString& startDate, int day)
+{
+    // The first character is the day of month of day 0; only that grows, month and year stay.
+    const int first = !startDate.isEmpty() && startDate[0] >= u'0' && startDate[0] <= u'9' ? startDate[0].unicode() - u'0' : 0;
+    return QString::number(first + day) + startDate.mid(1);
+}
+
+WaitWindow::WaitWindow(Game& game) : m_game(game) {}
+
+bool WaitWindow::step()
+{
+    QString& t = m_game.career.currentTime;
+    t = addOneMinute(t);
+    ++m_steps;
+    return isTurnBoundary(t) || m_steps == m_game.waitMinutes;
+}
+
+QString WaitWindow::dayText() const { return dateText(m_game.loadedCase.startDate, m_game.career.currentDay); }
+QString WaitWindow::timeText() const { return watchText(m_game.career.currentTime); }
+
+} // namespace qv

@@ -1,0 +1,61 @@
+#include "persons.h"
+
+#include "game.h"
+
+namespace qv {
+
+namespace {
+QString personEntry(const Game& g, int person)
+{
+    const CasePerson* p = personAt(g, person);
+    return p ? p->name : QString();
+}
+QString portraitCode(const QString& entry) { return entry.size() >= 3 ? entry.right(3) : QString(); }
+} // namespace
+
+QString PersonName(const Game& g, int person)
+{
+    const QString entry = personEntry(g, person);
+    return entry.size() >= 3 ? entry.left(entry.size() - 3) : entry;
+}
+
+QString PersonPicturePath(const Game& g, int person)
+{
+    return QLatin1Char('\\') + portraitCode(personEntry(g, person)) + QStringLiteral(".jpg");
+}
+
+QString personVoiceSet(const Game& g, int person) { return portraitCode(personEntry(g, person)).left(2); }
+
+QString playerVoiceSet(const Game& g)
+{
+    static const char* const races[] = {"", "d", "b", "z"};
+    const int r = g.career.playerRace;
+    return QLatin1String(r >= 1 && r <= 3 ? races[r] : "") + QLatin1Char(g.career.playerFemale ? 'f' : 'm');
+}
+
+void PlayVoice(Game& g, double seconds, const QString& voiceSet)
+{
+    g.speechActive = -1;
+    g.st().playVoice(seconds, voiceSet);
+    g.speechActive = 0;
+}
+
+void AppendTalkLine(Game& g, const QString& line, int speaker)
+{
+    const bool player = speaker == 1;
+    const QString name = player ? g.career.playerName : PersonName(g, g.currentPerson);
+    g.st().appendTalk(name.toUpper() + QStringLiteral(": ") + line + QStringLiteral("\r\n\r\n"));
+    PlayVoice(g, line.size() / 15.0, player ? playerVoiceSet(g) : personVoiceSet(g, g.currentPerson));
+}
+
+void AppendChatLine(Game& g, const QString& text, int speaker, bool plain)
+{
+    if (speaker == 0 || plain) {
+        g.st().appendChat(QStringLiteral("  ") + text + QStringLiteral("\r\n"));
+        return;
+    }
+    const QString name = speaker == 1 ? g.career.playerName : PersonName(g, g.chat.partner);
+    g.st().appendChat(QLatin1Char('<') + name.toUpper() + QStringLiteral("> ") + text + QStringLiteral("\r\n"));
+}
+
+} // namespace qv

@@ -1,0 +1,27 @@
+#pragma once
+// Persons as the case writes them (the name followed by a three-character portrait code) and the two
+// transcripts that the turn engine and the investigation both write to.
+#include <QString>
+
+namespace qv {
+
+struct Game;
+
+// The name part of the person's entry. A name shorter than the code is shown whole (it has no code).
+QString PersonName(const Game& g, int person);
+// The portrait, relative to the program folder: "\" & the last three characters & ".jpg".
+QString PersonPicturePath(const Game& g, int person);
+// Race letter and sex letter: the first two characters of the portrait code.
+QString personVoiceSet(const Game& g, int person);
+QString playerVoiceSet(const Game& g);
+
+// Voices a line for `seconds` with speechActive set meanwhile.
+void PlayVoice(Game& g, double seconds, const QString& voiceSet);
+
+// One transcript entry of the talk panel, voiced for its length / 15 seconds. Speaker 1 is the player,
+// anyone else the current person.
+void AppendTalkLine(Game& g, const QString& line, int speaker);
+// One chat line: speaker 0 none (forces plain), 1 the player, any other the chat partner.
+void AppendChatLine(Game& g, const QString& text, int speaker, bool plain);
+
+} // namespace qv

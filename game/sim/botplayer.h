@@ -1,0 +1,45 @@
+#pragma once
+// A player for headless runs: plans its days over the known places, talks to everyone present about
+// every listed keyword, reads the police report, examines every hotspot, searches the law and the net,
+// arranges meetings with persons who come to the office and writes its argument.
+#include "rnd.h"
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <utility>
+
+namespace qv {
+
+struct Game;
+class Organiser;
+
+class BotPlayer {
+public:
+    explicit BotPlayer(std::uint64_t seed) : m_rnd(seed ^ 0x5bd1e995u) {}
+    void plan(Game& g, Organiser& organiser);
+    // One player action (or one step of one); the driver calls it until the day ends.
+    void act(Game& g);
+
+private:
+    bool officeWork(Game& g);
+    bool placeWork(Game& g);
+    bool arrangeMeeting(Game& g);
+    bool useComputer(Game& g);
+
+    Rnd m_rnd;
+    std::set<std::pair<int, int>> m_discussed; // (person, keyword)
+    std::set<std::pair<int, int>> m_examined;  // (place, hotspot)
+    std::set<int> m_searched;                  // net keywords
+    std::set<int> m_called;                    // persons called on the chat this case
+    bool m_policeRead = false;
+    bool m_lawSearched = false;
+    int m_receivedAt = -1;                     // day * 8 + turn of the last received meeting
+    int m_placeCursor = 0;
+};
+
+// Plays from the game screen's first opening to the morning of the trial's first day.
+// `afterAction`, when set, runs after every player action (tests check invariants there).
+void playUntilTrial(Game& g, BotPlayer& bot, const std::function<void(Game&)>& afterAction = {});
+
+} // namespace qv

@@ -1,0 +1,98 @@
+#pragma once
+// A Stage without a screen: it never waits, runs the wait window to its end at once, and hands the day's
+// planning to a bot (or a test). With recording on it keeps a transcript of what a screen would show.
+#include "stage.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace qv {
+
+class HeadlessStage : public Stage {
+public:
+    // Planning: called with the organiser open; must leave it confirmed (the engine confirms otherwise).
+    std::function<void(Game&, Organiser&)> planner;
+    bool recording = false;
+    QStringList events;       // "kind: text" entries while recording
+    QString talkTranscript;   // the talk panel's text
+    QString chatTranscript;   // the chat window's text
+    int pausedMs = 0;         // what a screen would have waited, in ms (unscaled)
+    int nights = 0;
+
+    void pause(int ms) override { pausedMs += ms; }
+    void processEvents() override {}
+    void setCursorVisible(bool) override {}
+    void runWaitWindow(Game& game, WaitWindow& window) override;
+
+    void openGameScreen(Game&) override { note("screen", QStringLiteral("game")); }
+    void closeGameScreen() override { note("screen", QStringLiteral("closed")); }
+    void hidePanels() override {}
+    void showPanel(Panel p) override { note("panel", QString::number(int(p))); }
+    void hidePanel(Panel) override {}
+    void showActionInfo(const QString& caption) override { note("action", caption); }
+    void hideActionInfo() override {}
+    void showReputation(const QString& text) override { note("rep", text); }
+    void showClock(const QString& day, const QString& time) override { note("clock", day + QLatin1Char(' ') + time); }
+    void showPlacesToGo(const QStringList& names, bool lastTwoVisible) override
+    {
+        note("placesToGo", names.join(QLatin1Char('|')) + (lastTwoVisible ? "" : " (2)"));
+    }
+    void showTurnTick(int turn) override { note("tick", QString::number(turn)); }
+    void setLogInCover(bool) override {}
+    void showNewTurn(int turn, const QString& photo) override { note("newTurn", QString::number(turn) + QLatin1Char(' ') + photo); }
+    void showNight(Game&) override
+    {
+        ++nights;
+        note("night", QString());
+    }
+    void showCourt() override { note("court", QString()); }
+    void showMeetingNotice(const QString& text) override
+    {
+        if (!text.isEmpty())
+            note("meeting", text);
+    }
+    void showPersonsPresent(const QList<ListEntry>& persons, int selected) override;
+    void showPlacePicture(const QString& picture) override { note("place", picture); }
+    void setExamineMode(bool on) override { note("examine", on ? "on" : "off"); }
+    void showMonologue(const QString& picture, const QString& text) override { note("monologue", picture + QLatin1Char('|') + text); }
+    void planDay(Game& game, Organiser& organiser) override;
+    void showTalkPortrait(const QString& name, const QString& picture) override { note("portrait", name + QLatin1Char('|') + picture); }
+    void setTalkBackground(const QString&) override {}
+    void clearTalk() override { talkTranscript.clear(); }
+    void appendTalk(const QString& entry) override
+    {
+        if (recording)
+            talkTranscript += entry;
+    }
+    void showTalkList(const QList<ListEntry>& entries, int selected) override;
+    void playVoice(double, const QString&) override {}
+    void clearChat() override { chatTranscript.clear(); }
+    void appendChat(const QString& line) override
+    {
+        if (recording)
+            chatTranscript += line;
+    }
+    void setChatInput(const QString&) override {}
+    void showChatList(const QList<ListEntry>& entries, int selected, const QString& caption) override;
+    void showChatPortrait(const QString&, const QString&) override {}
+    void playSoundEffect(const QString&, bool) override {}
+    void stopSound() override {}
+    void updateComputer(Game&, ComputerPart) override {}
+    void openNews() override { note("news", QStringLiteral("open")); }
+    void showNewsSentence(const QString& sentence) override
+    {
+        if (!sentence.isEmpty())
+            note("say", sentence);
+    }
+    void closeNews() override { note("news", QStringLiteral("close")); }
+
+private:
+    void note(const char* kind, const QString& text)
+    {
+        if (recording)
+            events << QLatin1String(kind) + QStringLiteral(": ") + text;
+    }
+};
+
+} // namespace qv

@@ -1,0 +1,124 @@
+#include "simulatecommand.h"
+
+#include "careerstate.h"
+#include "game.h"
+#include "headlessstage.h"
+#include "simulation.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <cstdio>
+
+namespace qv {
+
+namespace {
+
+const char kUsage[] =
+    "usage: quorvane --simulate CASE.qvx --until trial [--seed N] [--games N] [--side defense|prosecution]\n"
+    "                [--skill 1..6] [--race 1..3] [--female] [--save-at-end FILE.sav]\n";
+
+
+bool number(const QString& text, qlonglong lo, qlonglong hi, qlonglong& out)
+{
+    bool ok = false;
+    out = text.toLongLong(&ok);
+    return ok && out >= lo && out <= hi;
+}
+
+} // namespace
+
+int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
+{
+    auto fail = [&err](const QString& message) {
+        err += message + QLatin1Char('\n');
+        return 2;
+    };
+    QStringList args = argsIn;
+    if (!args.isEmpty() && args.first() == QLatin1String("--simulate"))
+        args.removeFirst();
+    SimulationOptions o;
+    QString casePath, until, saveAtEnd;
+    qlonglong games = 1;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        qlonglong v = 0;
+        if (a == QLatin1String("--female")) {
+            o.female = true;
+        } else if (!a.startsWith(QLatin1String("--"))) {
+            if (!casePath.isEmpty())
+                return fail(QStringLiteral("unexpected argument %1\n").arg(a) + QLatin1String(kUsage));
+            casePath = a;
+        } else if (!hasValue) {
+            return fail(QStringLiteral("%1 needs a value\n").arg(a) + QLatin1String(kUsage));
+        } else {
+            const QString value = args[++i];
+            if (a == QLatin1String("--until"))
+                until = value;
+            else if (a == QLatin1String("--seed") && number(value, 0, std::numeric_limits<qlonglong>::max(), v))
+                o.seed = std::uint64_t(v);
+            else if (a == QLatin1String("--games") && number(value, 1, 1000000, v))
+                games = v;
+            else if (a == QLatin1String("--side") && (value == QLatin1String("defense") || value == QLatin1String("prosecution")))
+                o.prosecution = value == QLatin1String("prosecution");
+            else if (a == QLatin1String("--skill") && number(value, 1, 6, v))
+                o.skill = int(v);
+            else if (a == QLatin1String("--race") && number(value, 1, 3, v))
+                o.race = int(v);
+            else if (a == QLatin1String("--save-at-end"))
+                saveAtEnd = value;
+            else
+                return fail(QStringLiteral("bad option %1 %2\n").arg(a, value) + QLatin1String(kUsage));
+        }
+    }
+    if (casePath.isEmpty())
+        return fail(QStringLiteral("no case file given\n") + QLatin1String(kUsage));
+    if (until != QLatin1String("trial"))
+        return fail(QStringLiteral("--until trial is required (the only stopping point so far)\n") + QLatin1String(kUsage));
+
+    CaseFile caseFile;
+    QString error;
+    if (!loadCaseFile(casePath, caseFile, &error))
+        return fail(QStringLiteral("quorvane: cannot read the case %1: %2").arg(casePath, error));
+    o.caseFileName = QFileInfo(casePath).fileName();
+
+    HeadlessStage stage;
+    Game g;
+    g.stage = &stage;
+    const std::uint64_t firstSeed = o.seed;
+    long long totalDays = 0, totalKeywords = 0, totalLog = 0;
+    for (qlonglong n = 0; n < games; ++n) {
+        o.seed = firstSeed + std::uint64_t(n);
+        simulateGame(g, caseFile, o);
+        const QJsonObject summary = simulationSummary(g, o);
+        totalDays += summary.value(QStringLiteral("days")).toInt();
+        totalKeywords += summary.value(QStringLiteral("knownKeywords")).toInt();
+        totalLog += summary.value(QStringLiteral("logEntries")).toInt();
+        out += QJsonDocument(summary).toJson(QJsonDocument::Compact);
+        out += '\n';
+    }
+    out += QStringLiteral("summary: games %1, days %2, known keywords %3 per game, log entries %4 per game\n")
+               .arg(games)
+               .arg(totalDays)
+               .arg(double(totalKeywords) / double(games), 0, 'f', 2)
+               .arg(double(totalLog) / double(games), 0, 'f', 2)
+               .toUtf8();
+    if (!saveAtEnd.isEmpty() && !saveCareer(saveAtEnd, g.career, &error))
+        return fail(QStringLiteral("quorvane: cannot write %1: %2").arg(saveAtEnd, error));
+    return 0;
+}
+
+int runSimulateCommand(const QStringList& args)
+{
+    QByteArray out;
+    QString err;
+    const int code = runSimulate(args, out, err);
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    std::fflush(stdout);
+    if (!err.isEmpty())
+        std::fputs(err.toLocal8Bit().constData(), stderr);
+    return code;
+}
+
+} // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+// One headless game: a fresh lawyer, the case, the bot, to the trial morning.
+#include "casefile.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace qv {
+
+struct Game;
+
+struct SimulationOptions {
+    std::uint64_t seed = 1;
+    bool prosecution = false;
+    int skill = 1;
+    int race = 1;
+    bool female = false;
+    QString caseFileName;
+};
+
+// Sets up `g` (whose stage must be a HeadlessStage) and plays until the trial morning.
+void simulateGame(Game& g, const CaseFile& caseFile, const SimulationOptions& options,
+                  const std::function<void(Game&)>& afterAction = {});
+QJsonObject simulationSummary(const Game& g, const SimulationOptions& options);
+
+} // namespace qv

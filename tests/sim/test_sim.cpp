@@ -1,0 +1,177 @@
+// Whole investigations through the headless stage: many seeds on generated cases, and the command.
+#include "casegen.h"
+#include "clock.h"
+#include "game.h"
+#include "headlessstage.h"
+#include "simulatecommand.h"
+#include "simulation.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace qv;
+
+namespace {
+
+// Checks after every player action that the state only moves the documented ways.
+struct InvariantWatch {
+    CareerState last;
+    bool first = true;
+    int failures = 0;
+    std::uint64_t seed = 0;
+
+    void fail(const std::string& what)
+    {
+        if (++failures <= 5)
+            ADD_FAILURE() << "seed " << seed << ": " << what;
+    }
+    static bool onlySet(const DynArray<qint16>& before, const DynArray<qint16>& after)
+    {
+        if (before.dims() != after.dims())
+            return false;
+        for (size_t i = 0; i < before.items().size(); ++i)
+            if (before.items()[i] && !after.items()[i])
+                return false;
+        return true;
+    }
+    void check(const Game& g)
+    {
+        const CareerState& s = g.career;
+        if (s.currentTurn > 4)
+            fail("currentTurn " + std::to_string(s.currentTurn));
+        if (!first && s.currentDay == last.currentDay && s.currentTime < last.currentTime)
+            fail("clock went back from " + last.currentTime.toStdString() + " to " + s.currentTime.toStdString());
+        if (!first && s.currentDay < last.currentDay)
+            fail("day went back");
+        if (!first && !(onlySet(last.knownKeywords, s.knownKeywords) && onlySet(last.knownPlaces, s.knownPlaces)
+                        && onlySet(last.knownPersons, s.knownPersons)))
+            fail("a known flag was cleared");
+        std::set<QString> titles;
+        for (int i = 1; i <= s.logCount; ++i)
+            if (!titles.insert(s.logTopics(i)).second)
+                fail("log title twice: " + s.logTopics(i).toStdString());
+        for (int i = 1; i <= s.meetingCount; ++i) {
+            const Meeting& m = s.meetings(i);
+            const bool passed = m.day < s.currentDay || (m.day == s.currentDay && m.turn < s.currentTurn);
+            if (m.person != 0 && passed && s.currentTime != QLatin1String("0750"))
+                fail("meeting " + std::to_string(i) + " passed but kept");
+            if (m.person == 0 && (m.day != 0 || m.turn != 0))
+                fail("meeting half zeroed");
+        }
+        last = s;
+        first = false;
+    }
+};
+
+} // namespace
+
+TEST(Simulation, ManySeedsOnGeneratedCasesKeepTheInvariants)
+{
+    HeadlessStage stage;
+    int played = 0, withoutPersons = 0, withoutLaw = 0, malformed = 0, reachedTrial = 0;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        Rnd shapeRnd(seed * 7919);
+        const CaseShape shape = randomShape(shapeRnd);
+        const CaseFile c = makeCase(shapeRnd, shape);
+        Game g;
+        g.stage = &stage;
+        SimulationOptions o;
+        o.seed = seed;
+        o.prosecution = seed % 2 == 0;
+        o.skill = int(seed % 6) + 1;
+        o.race = int(seed % 3) + 1;
+        o.female = seed % 5 == 0;
+        InvariantWatch watch;
+        watch.seed = seed;
+        simulateGame(g, c, o, [&watch](Game& game) { watch.check(game); });
+        ++played;
+        withoutPersons += shape.persons == 0;
+        withoutLaw += shape.paragraphs == 0;
+        malformed += shape.malformed;
+        reachedTrial += g.career.currentTime == QLatin1String("0750") && (g.career.currentDay >= c.trialStartDay);
+    }
+    EXPECT_EQ(played, 300);
+    EXPECT_EQ(reachedTrial, 300);
+    // The generator really produced the awkward kinds of case.
+    EXPECT_GT(withoutPersons, 10);
+    EXPECT_GT(withoutLaw, 10);
+    EXPECT_GT(malformed, 50);
+}
+
+TEST(Simulation, SameSeedSameGame)
+{
+    Rnd r(42);
+    const CaseFile c = makeCase(r, CaseShape{});
+    auto play = [&c](std::uint64_t seed) {
+        HeadlessStage stage;
+        stage.recording = true;
+        Game g;
+        g.stage = &stage;
+        SimulationOptions o;
+        o.seed = seed;
+        simulateGame(g, c, o);
+        return std::make_pair(stage.events, g.career);
+    };
+    const auto a = play(7), b = play(7), other = play(8);
+    EXPECT_EQ(a.first, b.first);
+    EXPECT_TRUE(a.second == b.second);
+    EXPECT_NE(a.first, other.first);
+    EXPECT_EQ(a.second.currentDay, 5);
+    EXPECT_GT(a.second.logCount, 0);
+}
+
+TEST(SimulateCommand, PrintsOneJsonLinePerGameAndRepeatsByteForByte)
+{
+    QTemporaryDir dir;
+    Rnd r(3);
+    const QString path = dir.filePath(QStringLiteral("gen.qvx"));
+    ASSERT_TRUE(saveCaseFile(path, makeCase(r, CaseShape{})));
+    const QStringList args{QStringLiteral("--simulate"), path, QStringLiteral("--until"), QStringLiteral("trial"), QStringLiteral("--seed"),
+                           QStringLiteral("11"), QStringLiteral("--games"), QStringLiteral("3"), QStringLiteral("--side"),
+                           QStringLiteral("prosecution"), QStringLiteral("--skill"), QStringLiteral("6"), QStringLiteral("--save-at-end"),
+                           dir.filePath(QStringLiteral("end.sav"))};
+    QByteArray out1, out2;
+    QString err1, err2;
+    ASSERT_EQ(runSimulate(args, out1, err1), 0) << err1.toStdString();
+    ASSERT_EQ(runSimulate(args, out2, err2), 0);
+    EXPECT_EQ(out1, out2);
+    const QList<QByteArray> lines = out1.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    for (const char* key : {"\"seed\":\"11\"", "\"case\":\"gen.qvx\"", "\"side\":\"prosecution\"", "\"skill\":6", "\"days\":4",
+                            "\"knownKeywords\"", "\"knownPlaces\"", "\"knownPersons\"", "\"logEntries\"", "\"meetings\"",
+                            "\"argumentProgress\"", "\"opponentIndex\""})
+        EXPECT_TRUE(lines[0].contains(key)) << key << " in " << lines[0].constData();
+    EXPECT_TRUE(lines[3].startsWith("summary: games 3"));
+    CareerState saved;
+    ASSERT_TRUE(loadCareer(dir.filePath(QStringLiteral("end.sav")), saved));
+    EXPECT_EQ(saved.currentDay, 5);
+    EXPECT_EQ(saved.currentTime, QStringLiteral("0750"));
+}
+
+TEST(SimulateCommand, RefusesBadInput)
+{
+    QTemporaryDir dir;
+    QFile junk(dir.filePath(QStringLiteral("junk.qvx")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("\x05\x00ab", 4);
+    junk.close();
+    const QString missing = dir.filePath(QStringLiteral("none.qvx"));
+    const QList<QStringList> cases = {
+        {QStringLiteral("--simulate"), missing, QStringLiteral("--until"), QStringLiteral("trial")},
+        {QStringLiteral("--simulate"), junk.fileName(), QStringLiteral("--until"), QStringLiteral("trial")},
+        {QStringLiteral("--simulate"), junk.fileName()},
+        {QStringLiteral("--simulate"), junk.fileName(), QStringLiteral("--until"), QStringLiteral("trial"), QStringLiteral("--skill"),
+         QStringLiteral("7")},
+    };
+    for (const QStringList& args : cases) {
+        QByteArray out;
+        QString err;
+        EXPECT_EQ(runSimulate(args, out, err), 2) << args.join(' ').toStdString();
+        EXPECT_FALSE(err.isEmpty());
+        EXPECT_TRUE(out.isEmpty());
+    }
+}
