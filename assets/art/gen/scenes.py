@@ -135,7 +135,7 @@ def intro_logo():
     space_bg(s, neb=6)
     horizon(s, 1350, 880, "#6ad0c0", "#1a3a6a")
     city_lights(s, 400, 1350, 880, n=60)
-    planet(s, 140, 120, 42, "#f4d8a0", "#8a4a2a", atmo=AMBER)
+    planet(s, 110, 330, 34, "#f4d8a0", "#8a4a2a", atmo=AMBER)
     # A court station rides above the horizon: dome, columns and the scales on its spire.
     cx, by = 400, 460
     glow(s, cx, by - 40, 220, 90, AMBER, 0.5)
@@ -177,7 +177,13 @@ def menu():
            bands=[(-0.6, 0.12, "#ffe6b0", 0.25), (-0.2, 0.12, "#a04a2a", 0.3), (0.25, 0.18, "#ffe0a0", 0.2)])
     # The court station on its rock.
     rock = s.lin([(0, "#4a3a5a"), (1, "#120c1c")])
-    s.add(f'<path d="M470,470 C500,430 760,420 800,440 L800,600 L430,600 C430,560 440,500 470,470 Z" fill="{rock}"/>')
+    s.add(f'<path d="M470,470 C500,430 760,420 800,440 L800,600 L430,600 C430,560 440,500 470,470 Z" fill="{rock}"/>',
+          f'<path d="M470,470 C500,430 760,420 800,440" fill="none" stroke="{AMBER_LIGHT}" stroke-width="3" opacity="0.5"/>')
+    for x, y, rx in ((520, 520, 26), (700, 500, 34), (600, 570, 20), (760, 560, 18)):
+        s.add(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{rx * 0.35:.1f}" fill="#0a0612" opacity="0.6"/>',
+              f'<path d="M{x - rx},{y} A{rx},{rx * 0.35:.1f} 0 0 0 {x + rx},{y}" fill="none" stroke="#6a5a8a" stroke-width="1.5" opacity="0.6"/>')
+    for i in range(7):
+        s.add(f'<circle cx="{500 + i * 42}" cy="{468 - i * 3}" r="2.5" fill="{TEAL_GLOW}"/>')
     cx, by = 640, 450
     glow(s, cx, by - 30, 200, 90, AMBER, 0.45)
     dome = s.lin([(0, "#fff0c8"), (0.5, "#c8923a"), (1, "#4a2a10")], 0, 0, 1, 0)
@@ -284,9 +290,25 @@ def night():
           f'<path d="M{wx + ww / 2},{wy} v{wh}" stroke="#6a4a3a" stroke-width="6"/>')
     glow(s, 500, 230, 300, 200, "#6a9aff", 0.15)
     # Bed, bedside lamp.
-    s.add(f'<path d="M160,470 L800,470 L800,600 L120,600 Z" fill="#2a1a30"/>',
-          f'<path d="M200,440 C260,420 720,420 800,430 L800,500 L180,500 Z" fill="#4a3a6a"/>',
-          f'<path d="M230,420 C260,395 360,395 380,418 L380,440 L230,440 Z" fill="#e8e0f0" opacity="0.85"/>')
+    floor = s.lin([(0, "#24142a"), (1, "#0a060c")])
+    s.add(f'<rect x="0" y="470" width="800" height="130" fill="{floor}"/>',
+          f'<ellipse cx="420" cy="560" rx="300" ry="34" fill="#3a1e3a" opacity="0.8"/>',
+          f'<ellipse cx="420" cy="560" rx="270" ry="26" fill="none" stroke="{BRASS}" stroke-width="2" opacity="0.4"/>')
+    head = s.lin([(0, "#6a4a3a"), (1, "#2a1a14")])
+    s.add(f'<path d="M190,470 L190,380 Q190,360 210,360 L230,360 Q250,360 250,380 L250,470 Z" fill="{head}"/>')
+    blanket = s.lin([(0, "#6a5aa0"), (1, "#2a2050")])
+    s.add(f'<path d="M240,420 L800,410 L800,520 L240,520 Z" fill="#1a1024"/>',
+          f'<path d="M300,418 C420,400 700,404 800,408 L800,500 C700,510 420,512 300,498 Z" fill="{blanket}"/>',
+          f'<path d="M300,418 C420,400 700,404 800,408" fill="none" stroke="#a898e0" stroke-width="2" opacity="0.6"/>',
+          f'<path d="M420,410 C430,440 440,470 430,505 M600,406 C610,440 612,470 600,508" fill="none" stroke="#1a1434" stroke-width="3" opacity="0.5"/>',
+          f'<path d="M250,418 C260,396 320,392 330,414 L330,432 L250,434 Z" fill="#e8e0f0" opacity="0.9"/>')
+    # Shelf with a framed picture of home, and the ship's clock at a quarter past midnight.
+    s.add(f'<rect x="40" y="150" width="160" height="8" fill="{WOOD}"/>',
+          f'<rect x="60" y="96" width="50" height="54" fill="#1a1024" stroke="{BRASS}" stroke-width="3"/>')
+    planet(s, 85, 123, 14, "#9ad87a", "#2a5a2a", atmo="#c8ffb0")
+    books(s, 130, 110, 60, 40)
+    s.add(f'<circle cx="120" cy="250" r="30" fill="#1a1024" stroke="{BRASS}" stroke-width="4"/>',
+          f'<path d="M120,250 L120,228 M120,250 L134,250" stroke="{AMBER_LIGHT}" stroke-width="3" stroke-linecap="round"/>')
     glow(s, 110, 380, 180, 160, AMBER, 0.6)
     s.add(f'<rect x="50" y="420" width="120" height="180" fill="#3a2218"/>',
           f'<path d="M92,420 L128,420 L124,360 L96,360 Z" fill="{BRASS}"/>',
@@ -606,49 +628,82 @@ def court():
     # A round window to space behind the bench.
     cx, cy, r = 320, 170, 140
     sky(s, cx - r, cy - r, 2 * r, 2 * r, INDIGO_DEEP, INDIGO, TEAL_DEEP)
+    nebula(s, cx - r, cy - r, 2 * r, 2 * r, (VIOLET, TEAL), n=3, opacity=0.3)
     stars(s, cx - r, cy - r, 2 * r, 2 * r, n=120, bright=3)
-    planet(s, cx + 50, cy + 40, 60, "#8fe0d0", "#1e3e6a")
-    wall = s.lin([(0, "#3a1a12"), (1, "#1a0a06")])
+    planet(s, cx + 60, cy + 30, 62, "#8fe0d0", "#1e3e6a", bands=[(-0.4, 0.1, "#ffffff", 0.15)])
+    wall = s.lin([(0, "#4a2216"), (0.7, "#2a120a"), (1, "#1a0a06")])
     s.add(f'<path fill-rule="evenodd" d="M0,0 H800 V600 H0 Z M{cx - r},{cy} A{r},{r} 0 1 0 {cx + r},{cy} A{r},{r} 0 1 0 {cx - r},{cy} Z" fill="{wall}"/>')
+    # Wall panelling and a brass rail.
+    for x in range(0, 800, 70):
+        s.add(f'<rect x="{x + 6}" y="330" width="58" height="90" rx="4" fill="#000" opacity="0.18"/>')
+    s.add(f'<rect x="0" y="318" width="800" height="6" fill="{BRASS}" opacity="0.7"/>')
     for k in range(12):
         a = k * math.pi / 6
         s.add(f'<path d="M{f(cx + r * math.cos(a))},{f(cy + r * math.sin(a))} L{f(cx + (r + 22) * math.cos(a))},{f(cy + (r + 22) * math.sin(a))}" stroke="{BRASS}" stroke-width="6"/>')
     s.add(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{BRASS}" stroke-width="10"/>',
           f'<circle cx="{cx}" cy="{cy}" r="{r + 22}" fill="none" stroke="{BRASS}" stroke-width="3"/>')
-    # Wall columns and lamps.
+    glow(s, cx, cy, r * 1.3, r * 1.3, TEAL, 0.15)
+    # Columns with capitals, each with a lamp.
     for x in (40, 600, 760):
-        col = s.lin([(0, "#6a3a22"), (0.5, "#a0683a"), (1, "#3a1e10")], 0, 0, 1, 0)
-        s.add(f'<rect x="{x - 18}" y="0" width="36" height="420" fill="{col}"/>')
-        glow(s, x, 60, 60, 60, AMBER, 0.6)
-    # The judge's bench, raised, with the emblem.
-    bench = s.lin([(0, "#7a4a28"), (1, "#2a140a")])
-    s.add(f'<path d="M150,300 L490,300 L500,420 L140,420 Z" fill="{bench}"/>',
-          f'<rect x="140" y="292" width="360" height="14" fill="#a0683a"/>',
-          f'<rect x="230" y="262" width="180" height="34" rx="6" fill="#1a0c06"/>')
-    glow(s, 320, 360, 70, 50, AMBER, 0.6)
-    s.add(f'<circle cx="320" cy="360" r="40" fill="none" stroke="{BRASS}" stroke-width="4"/>')
-    scales(s, 320, 362, 26, AMBER_LIGHT, 3)
-    # The jury box on the left, three peoples side by side.
-    box = s.lin([(0, "#6a3a20"), (1, "#24100a")])
-    heads = [("d", "#7fb45c"), ("b", "#f1d7a2"), ("z", "#5f4e7a")]
+        col = s.lin([(0, "#6a3a22"), (0.5, "#b07a48"), (1, "#3a1e10")], 0, 0, 1, 0)
+        s.add(f'<rect x="{x - 18}" y="20" width="36" height="400" fill="{col}"/>',
+              f'<rect x="{x - 26}" y="8" width="52" height="16" fill="{BRASS}"/>',
+              f'<rect x="{x - 26}" y="404" width="52" height="16" fill="{BRASS}"/>')
+        for k in range(3):
+            s.add(f'<path d="M{x - 10 + k * 10},30 v370" stroke="#000" stroke-width="2" opacity="0.18"/>')
+        glow(s, x, 110, 70, 70, AMBER, 0.6)
+        s.add(f'<path d="M{x - 10},96 L{x + 10},96 L{x + 6},124 L{x - 6},124 Z" fill="{AMBER_LIGHT}"/>')
+    # Floor.
+    floor = s.lin([(0, "#3a1e12"), (1, "#0c0604")])
+    s.add(f'<rect x="0" y="420" width="800" height="180" fill="{floor}"/>')
+    for i in range(9):
+        s.add(f'<path d="M{400 + (i - 4) * 60},420 L{400 + (i - 4) * 220},600" stroke="#000" stroke-width="2" opacity="0.2"/>')
+    glow(s, 320, 470, 300, 80, AMBER, 0.2)
+    # The judge's raised bench with a high-backed chair and the emblem.
+    s.add(f'<path d="M250,300 L250,236 Q320,210 390,236 L390,300 Z" fill="#3a0e1a" stroke="{BRASS}" stroke-width="3"/>')
+    bench = s.lin([(0, "#8a5430"), (1, "#2a140a")])
+    s.add(f'<path d="M140,300 L500,300 L510,440 L130,440 Z" fill="{bench}"/>',
+          f'<rect x="130" y="290" width="380" height="16" rx="3" fill="#b07a48"/>',
+          f'<path d="M130,306 h380" stroke="{AMBER_LIGHT}" stroke-width="1.5" opacity="0.6"/>')
+    for x in (170, 430):
+        s.add(f'<rect x="{x - 22}" y="326" width="62" height="96" rx="4" fill="#000" opacity="0.2" stroke="{BRASS}" stroke-width="1.5" stroke-opacity="0.5"/>')
+    glow(s, 320, 370, 80, 60, AMBER, 0.6)
+    s.add(f'<circle cx="320" cy="370" r="42" fill="#2a140a" stroke="{BRASS}" stroke-width="5"/>')
+    scales(s, 320, 372, 26, AMBER_LIGHT, 3)
+    s.add(f'<rect x="450" y="274" width="30" height="12" rx="3" fill="#6a3a22"/>',
+          f'<path d="M455,274 L475,262" stroke="#8a5430" stroke-width="8" stroke-linecap="round"/>')
+    # The jury box on the left: the three peoples side by side.
+    people = [("d", "#7fb45c", "#4a6a2a"), ("b", "#f1d7a2", "#6e1e3e"), ("z", "#5f4e7a", "#1f1b30")]
     for row in range(2):
         for i in range(5):
-            race, skin = heads[(i + row) % 3]
-            x, y = 20 + i * 26 + row * 12, 392 + row * 28
-            s.add(f'<path d="M{x - 12},{y + 30} C{x - 12},{y + 12} {x + 12},{y + 12} {x + 12},{y + 30} Z" fill="#2a2040"/>',
-                  f'<ellipse cx="{x}" cy="{y + 4}" rx="{8 if race != "b" else 6}" ry="{9 if race != "b" else 11}" fill="{skin}" opacity="0.9"/>')
-    s.add(f'<path d="M0,440 L170,440 L180,520 L0,520 Z" fill="{box}"/>',
-          f'<path d="M0,440 L170,440" stroke="{BRASS}" stroke-width="3"/>')
-    # Floor and the two counsel tables.
-    floor = s.lin([(0, "#3a1e12"), (1, "#0c0604")])
-    s.add(f'<path d="M0,520 L800,470 L800,600 L0,600 Z" fill="{floor}"/>',
-          f'<path d="M0,420 L800,420 L800,470 L0,520 Z" fill="#2a140a"/>')
-    for x in (210, 430):
-        s.add(f'<path d="M{x},500 L{x + 170},500 L{x + 180},530 L{x - 10},530 Z" fill="#8a5a34"/>',
-              f'<rect x="{x - 6}" y="530" width="182" height="50" fill="#3a1e10"/>')
-    lamp(s, 240, 470, 0.45)
-    lamp(s, 520, 470, 0.45)
-    glow(s, 320, 250, 420, 250, AMBER, 0.15)
+            race, skin, cloth = people[(i * 2 + row) % 3]
+            x, y = 22 + i * 34 + row * 14, 338 + row * 40
+            s.add(f'<path d="M{x - 15},{y + 42} C{x - 15},{y + 18} {x + 15},{y + 18} {x + 15},{y + 42} Z" fill="{cloth}"/>')
+            if race == "b":
+                s.add(f'<ellipse cx="{x}" cy="{y + 6}" rx="8" ry="13" fill="{skin}"/>',
+                      f'<circle cx="{x - 8}" cy="{y + 10}" r="2" fill="{AMBER_LIGHT}"/>')
+            elif race == "z":
+                s.add(f'<path d="M{x - 16},{y - 6} L{x - 8},{y + 2} L{x + 8},{y + 2} L{x + 16},{y - 6} L{x + 9},{y + 10} L{x},{y + 20} L{x - 9},{y + 10} Z" fill="{skin}"/>',
+                      f'<circle cx="{x - 4}" cy="{y + 4}" r="1.6" fill="{TEAL_GLOW}"/><circle cx="{x + 4}" cy="{y + 4}" r="1.6" fill="{TEAL_GLOW}"/>')
+            else:
+                s.add(f'<circle cx="{x - 11}" cy="{y + 6}" r="5" fill="{skin}"/><circle cx="{x + 11}" cy="{y + 6}" r="5" fill="{skin}"/>',
+                      f'<circle cx="{x}" cy="{y + 6}" r="11" fill="{skin}"/>')
+        box = s.lin([(0, "#7a4a28"), (1, "#2a140a")])
+        s.add(f'<path d="M0,{372 + row * 40} L{196 + row * 10},{372 + row * 40} L{200 + row * 10},{400 + row * 40} L0,{400 + row * 40} Z" fill="{box}"/>',
+              f'<path d="M0,{372 + row * 40} h{196 + row * 10}" stroke="{BRASS}" stroke-width="3"/>')
+    # The witness stand on the right of the bench.
+    s.add(f'<path d="M520,360 L610,360 L614,440 L516,440 Z" fill="{bench}"/>',
+          f'<rect x="512" y="352" width="106" height="10" rx="3" fill="#b07a48"/>',
+          f'<path d="M540,352 v-40 M590,352 v-40 M536,312 h58" stroke="{BRASS}" stroke-width="4"/>')
+    # The two counsel tables in front.
+    for x in (200, 430):
+        top = s.lin([(0, "#a06a3e"), (1, "#6a3a1e")])
+        s.add(f'<path d="M{x},500 L{x + 170},500 L{x + 186},528 L{x - 16},528 Z" fill="{top}"/>',
+              f'<rect x="{x - 12}" y="528" width="194" height="60" fill="#3a1e10"/>',
+              f'<rect x="{x - 4}" y="536" width="178" height="44" rx="3" fill="none" stroke="{BRASS}" stroke-width="1.5" opacity="0.6"/>',
+              f'<path d="M{x + 100},506 L{x + 140},503 L{x + 146},516 L{x + 104},519 Z" fill="#f4ecd8"/>')
+        lamp(s, x + 10, 472, 0.45)
+    glow(s, 320, 250, 420, 250, AMBER, 0.12)
     vignette(s, 0.5)
     return s.xml()
 
@@ -674,7 +729,9 @@ def news():
     # The anchor, a Bedora in studio light, behind the desk.
     anchor = dict(race="b", female=True, role="anchor", hair="longwave", haircol="chestnut", cloth="#1e3a7a")
     glow(s, 610, 300, 220, 200, AMBER, 0.35)
-    person(s, anchor, 470, 150, 1.0)
+    spot = s.lin([(0, "#fff4d0", 0.35), (1, "#fff4d0", 0)])
+    s.add(f'<path d="M560,0 L660,0 L780,440 L440,440 Z" fill="{spot}"/>')
+    person(s, anchor, 455, 130, 1.1)
     desk = s.lin([(0, "#3a4a8a"), (1, "#0e1430")])
     s.add(f'<path d="M380,440 L800,420 L800,600 L360,600 Z" fill="{desk}"/>',
           f'<path d="M380,440 L800,420" stroke="{TEAL_GLOW}" stroke-width="3"/>')

@@ -209,7 +209,9 @@ def shadow_text(s, x, y, t, size, fill, family=FONT_TITLE, weight="bold", dx=2, 
 
 def metal_title(s, x, y, t, size, family=FONT_TITLE):
     """Title lettering in warm brass with a dark outline and a glow behind it."""
-    gold = s.lin([(0, "#fff4c8"), (0.45, AMBER_LIGHT), (0.55, AMBER), (1, AMBER_DEEP)], 0, 0, 0, 1)
+    # In user space: Qt takes a text's bounding box glyph by glyph, which would shade each letter apart.
+    gold = s.lin([(0, "#fff4c8"), (0.45, AMBER_LIGHT), (0.55, AMBER), (1, AMBER_DEEP)],
+                 0, y - size * 0.75, 0, y + size * 0.05, user=True)
     text(s, x + 3, y + 4, t, size, "#000000", family, "bold", opacity=0.55)
     text(s, x, y, t, size, gold, family, "bold", stroke=("#3a1c06", 1.5))
 
