@@ -295,7 +295,10 @@ def _hair_back(s, p, L, R, T, C, fill, dark):
         s.add(f'<path d="M{L - 12},{T + 40} C{L - 40},{T + 120} {L - 10},{T + 170} {L - 34},{T + 230} L{R + 34},{T + 230} '
               f'C{R + 10},{T + 170} {R + 40},{T + 120} {R + 12},{T + 40} Z" fill="{fill}"/>')
     elif h == "longstraight":
-        s.add(f'<path d="M{L - 8},{T + 20} L{L - 22},{T + 214} L{R + 22},{T + 214} L{R + 8},{T + 20} Z" fill="{fill}"/>')
+        # Falls behind the shoulders and ends in points.
+        s.add(f'<path d="M{L - 8},{T + 20} C{L - 20},{T + 90} {L - 28},{T + 160} {L - 20},{T + 224} L{L - 4},{T + 206} '
+              f'L{L + 12},{T + 228} L{R - 12},{T + 228} L{R + 4},{T + 206} L{R + 20},{T + 224} '
+              f'C{R + 28},{T + 160} {R + 20},{T + 90} {R + 8},{T + 20} Z" fill="{fill}"/>')
     elif h == "updo":
         s.add(f'<ellipse cx="140" cy="{T - 22}" rx="40" ry="36" fill="{fill}"/>',
               f'<ellipse cx="140" cy="{T - 50}" rx="26" ry="22" fill="{fill}"/>')
@@ -378,8 +381,9 @@ def _hair_front(s, p, L, R, T, C, fill, dark, light):
             s.add(f'<path d="M{L - 12},{hl + 40} L{L - 20},{T + 128} L{L + 8},{T + 132} L{L + 4},{hl + 40} Z" fill="{fill}"/>',
                   f'<path d="M{R + 12},{hl + 40} L{R + 20},{T + 128} L{R - 8},{T + 132} L{R - 4},{hl + 40} Z" fill="{fill}"/>')
         else:
-            s.add(f'<path d="M{L - 10},{hl + 30} L{L - 20},{T + 214} L{L + 6},{T + 214} L{L + 2},{hl + 40} Z" fill="{fill}"/>',
-                  f'<path d="M{R + 10},{hl + 30} L{R + 20},{T + 214} L{R - 6},{T + 214} L{R - 2},{hl + 40} Z" fill="{fill}"/>')
+            s.add(f'<path d="M{L - 10},{hl + 30} C{L - 20},{T + 120} {L - 24},{T + 170} {L - 14},{T + 226} L{L + 8},{T + 196} L{L + 2},{hl + 40} Z" fill="{fill}"/>',
+                  f'<path d="M{R + 10},{hl + 30} C{R + 20},{T + 120} {R + 24},{T + 170} {R + 14},{T + 226} L{R - 8},{T + 196} L{R - 2},{hl + 40} Z" fill="{fill}"/>',
+                  f'<path d="M{L - 6},{hl + 50} C{L - 12},{T + 130} {L - 14},{T + 170} {L - 8},{T + 210}" fill="none" stroke="{light}" stroke-width="2" opacity="0.4"/>')
     elif h == "hood":
         s.add(f'<path d="M{L - 30},{T + 40} C{L - 18},{T - 26} {R + 18},{T - 26} {R + 30},{T + 40} '
               f'C{R + 10},{T - 2} {L - 10},{T - 2} {L - 30},{T + 40} Z" fill="#2a2236"/>')

@@ -289,6 +289,27 @@ def wide_button():
     return s.xml()
 
 
+def app_icon_game(s):
+    s.add(f'<circle cx="32" cy="32" r="30" fill="{s.rad([(0, INDIGO_MID), (1, INDIGO_DEEP)], fx=0.35, fy=0.3)}" stroke="{BRASS}" stroke-width="3"/>')
+    planet(s, 44, 18, 8, "#f0c878", "#7a3a2a", atmo=AMBER)
+    from scenes import scales
+    scales(s, 32, 36, 16, AMBER_LIGHT, 3)
+
+
+def app_icon_editor(s):
+    s.add(f'<rect x="8" y="4" width="40" height="54" rx="3" fill="#fffdf6" stroke="{INK}" stroke-width="2.5"/>',
+          f'<path d="M14,16 h28 M14,24 h28 M14,32 h20 M14,40 h24" stroke="#6a6a8a" stroke-width="2.5"/>',
+          f'<circle cx="44" cy="46" r="14" fill="{s.rad([(0, "#8fe0d0"), (1, "#1e3e6a")], fx=0.35, fy=0.3)}" stroke="{INK}" stroke-width="2"/>',
+          f'<g transform="translate(50,22) rotate(30)"><path d="M0,-20 C7,-12 7,6 0,16 C-7,6 -7,-12 0,-20 Z" fill="#8a2a3a" stroke="{INK}" stroke-width="1.5"/></g>')
+
+
+def talk_button():
+    s = Svg(161, 23, 914)
+    s.add(f'<rect x="0.5" y="0.5" width="160" height="22" rx="6" fill="{s.lin([(0, AMBER_LIGHT), (1, AMBER_DEEP)])}" stroke="{INK}"/>',
+          f'<rect x="3" y="2" width="155" height="8" rx="4" fill="#ffffff" opacity="0.3"/>')
+    return s.xml()
+
+
 def all_ui():
     out = [
         ("frame", frame()), ("balloon-tail", balloon_tail()), ("busy", busy()), ("action-panel", action_panel()),
@@ -307,5 +328,6 @@ def all_ui():
             ("icon-argument", desk_icon(81, 91, _argument_pic, "Quill")),
             ("icon-law", desk_icon(91, 81, _law_pic, "Law")),
             ("icon-leave", leave_icon()), ("win-close", win_close()),
-            ("chat-hangup", chat_hangup()), ("chat-ok", chat_button()), ("button", wide_button())]
+            ("chat-hangup", chat_hangup()), ("chat-ok", chat_button()), ("talk-ok", talk_button()),
+            ("button", wide_button()), ("app-quorvane", icon(app_icon_game)), ("app-casewright", icon(app_icon_editor))]
     return out
