@@ -961,8 +961,22 @@ def mine():
         y = 320 + i * 30
         w = 40 + i * 18
         s.add(f'<path d="M{330 - w / 2},{y} h{w}" stroke="#5a3a1a" stroke-width="5"/>')
-    for x, y in ((120, 230), (520, 260), (80, 400), (560, 420)):
-        crystal(s, x, y + 30, 60, cols=("#ffe0a0", AMBER, "#8a3a10"))
+    for k, (w, top, th) in enumerate(((360, 150, 18), (250, 210, 12), (170, 250, 8))):
+        x0 = 330 - w / 2
+        beam = s.lin([(0, "#8a5a2a"), (1, "#3a200c")], 0, 0, 1, 0)
+        s.add(f'<rect x="{f(x0)}" y="{top}" width="{th}" height="{f(600 - top - 60 + k * -40)}" fill="{beam}"/>',
+              f'<rect x="{f(x0 + w - th)}" y="{top}" width="{th}" height="{f(600 - top - 60 + k * -40)}" fill="{beam}"/>',
+              f'<rect x="{f(x0 - th / 2)}" y="{top - th}" width="{f(w + th)}" height="{th}" fill="#6a4018"/>')
+    for i in range(9):
+        t = i / 8
+        x = 150 + t * 360
+        y = 120 + 40 * math.sin(t * math.pi)
+        glow(s, x, y + 8, 26, 26, AMBER_LIGHT, 0.7)
+        s.add(f'<circle cx="{f(x)}" cy="{f(y + 8)}" r="4" fill="#fff4d0"/>')
+    s.add(f'<path d="M150,120 Q330,200 510,120" fill="none" stroke="#1a0c04" stroke-width="1.5"/>')
+    for x, y, h in ((70, 300, 70), (95, 300, 45), (560, 330, 80), (590, 330, 50), (40, 470, 40), (610, 480, 60)):
+        glow(s, x, y - h / 2, h * 0.8, h * 0.8, AMBER, 0.4)
+        crystal(s, x, y, h, cols=("#ffe8b0", AMBER, "#8a3a10"), lean=0.1 if x > 300 else -0.1)
     s.add(f'<path d="M40,560 L160,560 L150,500 L50,500 Z" fill="#4a3a2a"/>',
           f'<circle cx="70" cy="565" r="12" fill="#2a2a2a"/><circle cx="130" cy="565" r="12" fill="#2a2a2a"/>')
     for x in (60, 90, 120):
@@ -1010,7 +1024,12 @@ def hangar():
     for i in range(8):
         s.add(f'<path d="M{325 - 40 - i * 60},600 L325,310 M{325 + 40 + i * 60},600 L325,310" stroke="#ffd040" stroke-width="2" opacity="0.25"/>')
     glow(s, 325, 420, 250, 100, TEAL, 0.4)
-    rocket(s, 325, 380, 1.6, -90, flame=False)
+    s.add(f'<ellipse cx="325" cy="470" rx="190" ry="26" fill="none" stroke="#ffd040" stroke-width="4" opacity="0.6"/>',
+          f'<ellipse cx="325" cy="470" rx="150" ry="18" fill="#000" opacity="0.35"/>')
+    rocket(s, 325, 372, 2.0, 0, flame=False)
+    s.add(f'<path d="M470,470 L470,250 M530,470 L530,250 M470,290 h60 M470,350 h60 M470,410 h60 M470,250 L420,300" stroke="#5a5a7a" stroke-width="5"/>')
+    for i in range(13):
+        s.add(f'<path d="M{i * 52},590 l26,-20 h26 l-26,20 Z" fill="#ffd040" opacity="0.8"/>')
     for x in (60, 590):
         s.add(f'<rect x="{x - 30}" y="430" width="60" height="60" fill="#c8902a"/>',
               f'<path d="M{x - 30},430 l60,60 M{x + 30},430 l-60,60" stroke="#6a4a10" stroke-width="3"/>')
@@ -1050,9 +1069,24 @@ def villa():
         planet(s, x + 50, 140, 18, "#fff0e0", "#c8a080", atmo="#ffffff")
         s.add(f'<path fill-rule="evenodd" d="M{x - 10},40 h120 v300 h-120 Z M{x},110 A50,50 0 0 1 {x + 100},110 V320 H{x} Z" fill="#e8d4b0"/>',
               f'<path d="M{x},110 A50,50 0 0 1 {x + 100},110 V320 H{x} Z" fill="none" stroke="{BRASS}" stroke-width="5"/>')
+    for x in (80, 280, 480):
+        for side, x0 in ((-1, x - 4), (1, x + 104)):
+            cur = s.lin([(0, "#8a1e3e"), (0.5, "#c0365a"), (1, "#5a0e26")], 0, 0, 1, 0)
+            s.add(f'<path d="M{x0 - 16},36 L{x0 + 16},36 C{x0 + 10 - side * 8},150 {x0 + 6 + side * 4},260 {x0 + 18 * side},344 L{x0 - 18 * side},344 C{x0 - 10},260 {x0 - 14},150 {x0 - 16},36 Z" fill="{cur}"/>')
+    s.add(f'<rect x="0" y="28" width="651" height="10" fill="{BRASS}"/>')
     s.add(f'<rect x="0" y="360" width="651" height="240" fill="{s.lin([(0, "#8a5a3a"), (1, "#3a1e10")])}"/>')
     for i in range(8):
         s.add(f'<path d="M{i * 90},360 L{i * 90 - 60},600" stroke="#000" opacity="0.12" stroke-width="2"/>')
+    s.add(f'<ellipse cx="325" cy="520" rx="260" ry="50" fill="#4a1a5a"/>',
+          f'<ellipse cx="325" cy="520" rx="230" ry="38" fill="none" stroke="{AMBER_LIGHT}" stroke-width="3"/>',
+          f'<ellipse cx="325" cy="520" rx="120" ry="18" fill="none" stroke="{TEAL_GLOW}" stroke-width="2" opacity="0.7"/>')
+    glow(s, 325, 120, 140, 90, AMBER_LIGHT, 0.6)
+    s.add(f'<path d="M325,0 v70" stroke="{BRASS}" stroke-width="3"/>',
+          f'<path d="M265,100 Q325,140 385,100 L375,90 Q325,120 275,90 Z" fill="{BRASS}"/>')
+    for i in range(7):
+        x = 275 + i * 16.6
+        crystal(s, x, 130, 26, 8, cols=("#ffffff", "#fff0c0", "#c8a050"))
+        s.add(f'<circle cx="{f(x)}" cy="{96 + abs(i - 3) * -2 + 8}" r="3" fill="#fffbe0"/>')
     glow(s, 325, 440, 260, 80, AMBER, 0.35)
     # Low couch, gold vase and a statue.
     s.add(f'<path d="M190,420 L460,420 L470,470 L180,470 Z" fill="#6e1e3e"/>',
