@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes every SVG source of the game's pictures into ../svg. Run it after changing a drawing and commit the
-sources it writes together with the change; the build renders the committed sources."""
+"""Writes every SVG source of the game's pictures into ../svg (or the folder given). Run it after changing a
+drawing and commit the sources it writes together with the change; the build renders the committed sources."""
 import os
 import sys
 
@@ -14,7 +14,7 @@ from people import portrait_svg  # noqa: E402
 import scenes  # noqa: E402
 import ui  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(HERE), "svg")
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(HERE), "svg")
 
 
 def write(name, xml):
