@@ -105,9 +105,9 @@ def varnok():
         g = s.lin([(0, TEAL_GLOW, 0), (1, "#ffffff", 1)], 0.5 - side * 0.5, 0, 0.5 + side * 0.5, 1)
         s.add(f'<path d="M{400 + side * 230},110 Q{400 + side * 90},200 400,372 Q{400 + side * 110},190 {400 + side * 236},102 Z" fill="{g}" opacity="0.9"/>')
     sparkle(s, 400, 372, 14)
+    vignette(s, 0.7)
     metal_title(s, 400, 470, "VARNOK", 72)
     text(s, 400, 510, "i n t e r a c t i v e   w o r l d s", 18, TEAL_GLOW, FONT_SANS)
-    vignette(s, 0.7)
     return s.xml()
 
 
@@ -153,8 +153,8 @@ def intro_logo():
         s.add(f'<rect x="{x - 7}" y="{by - 50}" width="14" height="28" rx="7" fill="{AMBER_LIGHT}" opacity="0.85"/>')
     rocket(s, 640, 210, 0.55, 35)
     rocket(s, 170, 330, 0.35, -60, body="#c8d0e8", accent=TEAL)
-    title_block(s, 400, 150, 92)
     vignette(s, 0.55)
+    title_block(s, 400, 150, 92)
     return s.xml()
 
 
@@ -202,8 +202,8 @@ def menu():
     # Calm band on the left for the menu buttons.
     band = s.lin([(0, "#05041a", 0.65), (0.75, "#05041a", 0.25), (1, "#05041a", 0)], 0, 0, 1, 0)
     s.add(f'<rect x="0" y="0" width="420" height="600" fill="{band}"/>')
-    title_block(s, 215, 90, 54)
     vignette(s, 0.5)
+    title_block(s, 215, 90, 54)
     return s.xml()
 
 
@@ -224,9 +224,11 @@ def stars_bg():
     nebula(s, 0, 0, 800, 600, (VIOLET, TEAL_DEEP), n=5, opacity=0.25)
     stars(s, 0, 0, 800, 600, n=420, bright=12)
     # The galaxy's band.
-    g = s.lin([(0, "#c8d8ff", 0), (0.5, "#c8d8ff", 0.16), (1, "#c8d8ff", 0)], 0, 0, 0, 1)
-    s.add(f'<path d="M-50,520 L850,60 L850,200 L-50,660 Z" fill="{g}"/>')
-    stars(s, 0, 0, 800, 600, n=250, bright=0, avoid=lambda x, y: abs((y - (590 - 0.51 * (x + 50)))) > 60)
+    # The galaxy's band: soft on both edges, brighter and warmer along its core.
+    g = s.lin([(0, "#c8d8ff", 0), (0.35, "#c8d8ff", 0.1), (0.5, "#fff0d8", 0.2), (0.65, "#c8d8ff", 0.1), (1, "#c8d8ff", 0)], 0, 0, 0, 1)
+    s.add(f'<g transform="rotate(-27 400 300)"><rect x="-300" y="250" width="1400" height="160" fill="{g}"/></g>')
+    glow(s, 560, 230, 140, 60, "#fff0d8", 0.12)
+    stars(s, 0, 0, 800, 600, n=300, bright=0, avoid=lambda x, y: abs(y - (330 - 0.51 * (x - 400))) > 55)
     vignette(s, 0.5)
     return s.xml()
 
@@ -269,9 +271,9 @@ def outro():
     rocket(s, 250, 250, 0.7, 25)
     g = s.lin([(0, "#ffffff", 0), (1, AMBER_LIGHT, 0.6)], 0, 1, 0, 0)
     s.add(f'<path d="M230,300 C210,380 200,440 190,500 L206,500 C214,440 226,380 240,304 Z" fill="{g}"/>')
+    vignette(s, 0.5)
     shadow_text(s, 400, 80, "the court is adjourned", 40, AMBER_LIGHT, FONT_TITLE, "normal")
     text(s, 400, 116, "thank you for playing QUORVANE", 18, "#f4ecff", FONT_SANS)
-    vignette(s, 0.5)
     return s.xml()
 
 
@@ -832,8 +834,10 @@ def loi(n):
         for x, h, l in ((330, 220, -0.05), (400, 300, 0), (470, 200, 0.06), (370, 140, -0.1), (440, 160, 0.1)):
             crystal(s, x, 440, h, lean=l)
         glow(s, 400, 280, 200, 200, "#8ae8ff", 0.35)
-        tess_title(s, 110)
-        text(s, 400, 540, "a new world from the makers of QUORVANE", 18, "#d8e8ff", FONT_SANS)
+        with s.front():
+            tess_title(s, 110)
+        with s.front():
+            text(s, 400, 540, "a new world from the makers of QUORVANE", 18, "#d8e8ff", FONT_SANS)
     elif n == 2:
         tess_sky(s, "#0a0a2a", "#4a2a6a", "#f09a7a")
         glow(s, 560, 360, 260, 120, "#ffd0a0", 0.7)
@@ -843,12 +847,14 @@ def loi(n):
             crystal(s, x, 390, s.rnd.uniform(80, 240), lean=s.rnd.uniform(-0.05, 0.05))
         airship(s, 230, 150, 1.0)
         airship(s, 620, 90, 0.5)
-        text(s, 400, 560, "the glass city of Vell, where the storms are sold by the gram", 18, "#ffffff", FONT_TITLE, style="italic")
+        with s.front():
+            text(s, 400, 560, "the glass city of Vell, where the storms are sold by the gram", 18, "#ffffff", FONT_TITLE, style="italic")
     elif n == 3:
         tess_sky(s, "#05051a", "#1a1a4a", "#3a2a6a")
         glow(s, 400, 320, 300, 260, "#8ae8ff", 0.45)
         crystal(s, 400, 560, 480, 170)
-        text(s, 400, 70, "every shard remembers", 28, "#e8fbff", FONT_TITLE, style="italic")
+        with s.front():
+            text(s, 400, 70, "every shard remembers", 28, "#e8fbff", FONT_TITLE, style="italic")
     elif n == 4:
         tess_sky(s, "#10081a", "#3a1a3a", "#5a2a3a")
         for i in range(5):
@@ -856,17 +862,20 @@ def loi(n):
             s.add(f'<path d="M{f(x)},0 L{f(x - 30)},{f(200)} L{f(x + 10)},{f(210)} L{f(x - 40)},{f(420)}" stroke="#e8f4ff" stroke-width="4" fill="none"/>')
             glow(s, x - 20, 200, 120, 200, "#a8c8ff", 0.35)
         sea(s, 440, "#2a1a3a", "#080410")
-        text(s, 400, 80, "storms that can be caught", 28, "#ffffff", FONT_TITLE, style="italic")
+        with s.front():
+            text(s, 400, 80, "storms that can be caught", 28, "#ffffff", FONT_TITLE, style="italic")
     elif n == 5:
         tess_sky(s, "#0a0a2a", "#2a3a7a", "#8ac8e8")
         airship(s, 400, 300, 3.2)
-        text(s, 400, 80, "skyships of brass and sail", 28, "#ffffff", FONT_TITLE, style="italic")
+        with s.front():
+            text(s, 400, 80, "skyships of brass and sail", 28, "#ffffff", FONT_TITLE, style="italic")
     elif n == 6:
         s.add(f'<rect width="800" height="600" fill="#05040f"/>')
         hero = dict(race="z", female=True, role="pilot", hair="longstraight", haircol="white", gear="goggles", cloth="#3a2a5a", eyecol="#bff6ff")
         glow(s, 400, 300, 300, 300, "#5fd0f0", 0.4)
         person(s, hero, 190, 40, 1.5)
-        text(s, 400, 570, "Ilse, the storm thief", 26, "#e8fbff", FONT_TITLE, style="italic")
+        with s.front():
+            text(s, 400, 570, "Ilse, the storm thief", 26, "#e8fbff", FONT_TITLE, style="italic")
     elif n == 7:
         sky(s, 0, 0, 800, 600, "#02020a", "#0a0a2a", "#141040")
         for i in range(30):
@@ -880,7 +889,8 @@ def loi(n):
             else:
                 crystal(s, x, 600, h)
         glow(s, 400, 300, 350, 200, "#a060f0", 0.3)
-        text(s, 400, 310, "the singing caves", 34, "#ffffff", FONT_TITLE, style="italic")
+        with s.front():
+            text(s, 400, 310, "the singing caves", 34, "#ffffff", FONT_TITLE, style="italic")
     elif n == 8:
         s.add(f'<rect width="800" height="600" fill="#05040f"/>')
         glow(s, 400, 300, 400, 160, "#5fd0f0", 0.5)
@@ -900,14 +910,17 @@ def loi(n):
             g = s.lin([(0, "#bff6ff", 0.8), (1, "#bff6ff", 0)])
             s.add(f'<rect x="{f(cx + w * 0.1)}" y="{f(cy + 4)}" width="8" height="{f(h * 1.6)}" fill="{g}"/>')
         airship(s, 300, 450, 0.7)
-        shadow_text(s, 400, 560, "a world of glass and storms", 30, "#ffffff", FONT_TITLE, "normal")
+        with s.front():
+            shadow_text(s, 400, 560, "a world of glass and storms", 30, "#ffffff", FONT_TITLE, "normal")
     else:
         tess_sky(s, "#02020a", "#0a0a2a", "#1a1a4a")
         glow(s, 400, 260, 380, 200, "#5fd0f0", 0.35)
         for x, h in ((300, 150), (360, 220), (400, 280), (440, 220), (500, 150)):
             crystal(s, x, 380, h)
-        tess_title(s, 470, 80)
-        text(s, 400, 530, "COMING SOON FROM VARNOK", 22, AMBER_LIGHT, FONT_SANS, "bold")
+        with s.front():
+            tess_title(s, 470, 80)
+        with s.front():
+            text(s, 400, 530, "COMING SOON FROM VARNOK", 22, AMBER_LIGHT, FONT_SANS, "bold")
     vignette(s, 0.55)
     return s.xml()
 

@@ -34,6 +34,8 @@ class Svg:
         self.w, self.h = w, h
         self.defs = []
         self.body = []
+        self.top = []
+        self.overlay = False
         self.n = 0
         self.rnd = random.Random(seed)
 
@@ -42,7 +44,20 @@ class Svg:
         return f"{prefix}{self.n}"
 
     def add(self, *parts):
-        self.body.extend(parts)
+        (self.top if self.overlay else self.body).extend(parts)
+
+    def front(self):
+        """Draws what follows above everything else, e.g. captions above the vignette."""
+        svg = self
+
+        class Front:
+            def __enter__(self):
+                svg.overlay = True
+
+            def __exit__(self, *exc):
+                svg.overlay = False
+
+        return Front()
 
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
         gid = self.uid("l")
@@ -64,7 +79,7 @@ class Svg:
     def xml(self):
         return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
                 f'width="{self.w}" height="{self.h}" viewBox="0 0 {self.w} {self.h}">\n'
-                f'<defs>\n' + "\n".join(self.defs) + '\n</defs>\n' + "\n".join(self.body) + "\n</svg>\n")
+                f'<defs>\n' + "\n".join(self.defs) + '\n</defs>\n' + "\n".join(self.body + self.top) + "\n</svg>\n")
 
 
 def stops_xml(stops):
@@ -198,7 +213,7 @@ def text(s, x, y, t, size, fill="#ffffff", family=FONT_SANS, weight="normal", an
          style="normal", stroke=None):
     st = f' stroke="{stroke[0]}" stroke-width="{stroke[1]}"' if stroke else ""
     t = t.replace("&", "&amp;").replace("<", "&lt;")
-    s.add(f'<text x="{f(x)}" y="{f(y)}" font-family="{family}" font-size="{size}" font-weight="{weight}" '
+    s.add(f'<text xml:space="preserve" x="{f(x)}" y="{f(y)}" font-family="{family}" font-size="{size}" font-weight="{weight}" '
           f'font-style="{style}" text-anchor="{anchor}" fill="{fill}" opacity="{opacity}"{st}>{t}</text>')
 
 
@@ -209,9 +224,8 @@ def shadow_text(s, x, y, t, size, fill, family=FONT_TITLE, weight="bold", dx=2, 
 
 def metal_title(s, x, y, t, size, family=FONT_TITLE):
     """Title lettering in warm brass with a dark outline and a glow behind it."""
-    # In user space: Qt takes a text's bounding box glyph by glyph, which would shade each letter apart.
-    gold = s.lin([(0, "#fff4c8"), (0.45, AMBER_LIGHT), (0.55, AMBER), (1, AMBER_DEEP)],
-                 0, y - size * 0.75, 0, y + size * 0.05, user=True)
+    # Relative to the text's box: Qt places a user-space gradient on text wrongly.
+    gold = s.lin([(0, "#fff4c8"), (0.45, AMBER_LIGHT), (0.55, AMBER), (1, AMBER_DEEP)], 0, 0, 0, 1)
     text(s, x + 3, y + 4, t, size, "#000000", family, "bold", opacity=0.55)
     text(s, x, y, t, size, gold, family, "bold", stroke=("#3a1c06", 1.5))
 
