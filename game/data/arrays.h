@@ -7,7 +7,9 @@
 // player's build hands out a scratch element instead, so a bad case file cannot crash the game.
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -20,7 +22,7 @@ struct Bound {
     std::int32_t lower = 0;
     std::int32_t count = 0; // number of elements; upper bound = lower + count - 1
     constexpr std::int32_t upper() const { return lower + count - 1; }
-    constexpr bool contains(int i) const { return i >= lower && i - lower < count; }
+    constexpr bool contains(int i) const { return i >= lower && std::int64_t(i) - lower < count; }
     friend constexpr bool operator==(const Bound&, const Bound&) = default;
 };
 
@@ -76,7 +78,7 @@ public:
     {
         std::vector<Bound> dims;
         for (auto [lo, hi] : bounds)
-            dims.push_back(Bound{lo, hi >= lo ? hi - lo + 1 : 0});
+            dims.push_back(Bound{lo, hi >= lo ? std::int32_t(std::min<std::int64_t>(std::int64_t(hi) - lo + 1, INT32_MAX)) : 0});
         setDims(std::move(dims));
     }
     void redim(int lo, int hi) { redim({{lo, hi}}); }

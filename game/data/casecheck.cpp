@@ -94,7 +94,9 @@ private:
         bounds(CaseProblem::Persons, -1, QStringLiteral("persons"), m_case.persons, 1, m_case.personCount, m_case.personCount == 0);
         if (!m_case.persons.dimensioned() || m_case.persons.rank() != 1)
             return;
-        for (int p = m_case.persons.lbound(); p <= m_case.persons.ubound(); ++p) {
+        // Counted loops: an upper bound at the top of the int range must not overflow the index.
+        for (int n = 0; n < m_case.persons.extent(); ++n) {
+            const int p = m_case.persons.lbound() + n;
             const CasePerson& person = m_case.persons(p);
             const QString where = QStringLiteral("persons(%1)").arg(p);
             if (person.placeIndex > m_case.placeLast)
@@ -121,7 +123,8 @@ private:
         bounds(CaseProblem::Places, -1, QStringLiteral("places"), m_case.places, 0, m_case.placeLast + 1, false);
         if (!m_case.places.dimensioned() || m_case.places.rank() != 1)
             return;
-        for (int i = m_case.places.lbound(); i <= m_case.places.ubound(); ++i) {
+        for (int n = 0; n < m_case.places.extent(); ++n) {
+            const int i = m_case.places.lbound() + n;
             const CasePlace& place = m_case.places(i);
             const QString where = QStringLiteral("places(%1)").arg(i);
             if (i >= 2)
@@ -130,7 +133,8 @@ private:
                    place.hotspotCount == 0);
             if (!place.hotspots.dimensioned() || place.hotspots.rank() != 1)
                 continue;
-            for (int h = place.hotspots.lbound(); h <= place.hotspots.ubound(); ++h) {
+            for (int hn = 0; hn < place.hotspots.extent(); ++hn) {
+                const int h = place.hotspots.lbound() + hn;
                 const Hotspot& s = place.hotspots(h);
                 const QString hw = where + QStringLiteral(".hotspots(%1)").arg(h);
                 if (s.x1 >= s.x2 || s.y1 >= s.y2)
@@ -160,7 +164,8 @@ private:
         bounds(CaseProblem::Keywords, -1, QStringLiteral("keywords"), m_case.keywords, 0, m_case.keywordLast + 1, false);
         if (!m_case.keywords.dimensioned() || m_case.keywords.rank() != 1)
             return;
-        for (int k = m_case.keywords.lbound(); k <= m_case.keywords.ubound(); ++k) {
+        for (int kn = 0; kn < m_case.keywords.extent(); ++kn) {
+            const int k = m_case.keywords.lbound() + kn;
             const CaseKeyword& kw = m_case.keywords(k);
             const QString where = QStringLiteral("keywords(%1)").arg(k);
             if (kw.kind < 1 || kw.kind > 4)
@@ -175,8 +180,11 @@ private:
                 if (d.rank() != 2)
                     continue;
             }
-            for (int side = d.lbound(1); side <= d.ubound(1); ++side)
-                for (int p = d.lbound(2); p <= d.ubound(2); ++p) {
+            if (d.total() == 0)
+                continue;
+            for (int sn = 0; sn < d.extent(1); ++sn)
+                for (int pn = 0; pn < d.extent(2); ++pn) {
+                    const int side = d.lbound(1) + sn, p = d.lbound(2) + pn;
                     const Dialogue& dl = d(side, p);
                     const QString dw = where + QStringLiteral(".dialogues(%1, %2).").arg(side).arg(p);
                     list(k, dw + QStringLiteral("newKeywords"), dl.newKeywords, 0, m_case.keywordLast, "keyword");
