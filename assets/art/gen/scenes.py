@@ -461,21 +461,20 @@ def desktop():
 
 def bluescreen():
     s = Svg(651, 600, 204)
-    monitor(s, "#1438a8")
-    text(s, 320, 150, " HATCHWAY 9 ", 22, "#1438a8", FONT_MONO, "bold")
-    s.add(f'<rect x="236" y="130" width="168" height="28" fill="#d8d8e8"/>')
-    text(s, 320, 151, " HATCHWAY 9 ", 20, "#1438a8", FONT_MONO, "bold")
-    lines = ["A fatal exception has stopped this terminal at",
-             "orbit sector 0E:0120. The turn is over and the",
-             "court of time does not grant extensions.",
-             "",
-             "*  Your notes were not lost; the clock was.",
-             "*  Press any key to go on with your day.",
-             "",
-             "Error: COUNSEL_OUT_OF_MINUTES (0x0000DEAD)"]
+    monitor(s, s.lin([(0, "#1a4ac8"), (1, "#0e2a8a")]))
+    glow(s, 320, 200, 200, 120, "#6a9aff", 0.35)
+    hatch_logo(s, 320, 170, 52, "#ffffff")
+    # The hatch has jammed: a crack across it.
+    s.add('<path d="M262,150 L300,170 L318,158 L344,186 L380,176" fill="none" stroke="#0e2a8a" stroke-width="6"/>')
+    text(s, 320, 268, "THE HATCH IS JAMMED", 28, "#ffffff", FONT_SANS, "bold")
+    lines = ["Your turn ran out while this terminal was open.",
+             "Nothing you found is lost; only the time is.",
+             "The terminal reopens with the next turn."]
     for i, t in enumerate(lines):
-        text(s, 70, 210 + i * 26, t, 16, "#ffffff", FONT_MONO, anchor="start")
-    text(s, 320, 470, "Press any key to continue _", 16, "#ffffff", FONT_MONO)
+        text(s, 320, 320 + i * 28, t, 16, "#e0e8ff", FONT_SANS)
+    s.add('<rect x="170" y="420" width="300" height="34" rx="17" fill="#ffffff" opacity="0.15"/>')
+    text(s, 320, 443, "code  COUNSEL-OUT-OF-MINUTES", 15, "#ffffff", FONT_MONO)
+    text(s, 320, 500, "HATCHWAY 9", 12, "#a8c0ff", FONT_SANS, "bold")
     screen_glass(s)
     return s.xml()
 
@@ -505,11 +504,15 @@ def thelaw():
 
 
 def findstar_logo(s, cx, cy, size):
-    cols = ["#e0405a", AMBER, "#2a9a4a", "#2a6ad0", VIOLET, "#e0405a", AMBER, "#2a9a4a"]
-    word = "FINDSTAR"
-    for i, ch in enumerate(word):
-        text(s, cx - size * 2.3 + i * size * 0.66, cy, ch, size, cols[i], FONT_SANS, "bold")
-    sparkle(s, cx + size * 2.7, cy - size * 0.7, size * 0.35, AMBER_LIGHT)
+    """The search site's mark: a four-pointed star beside its name."""
+    r = size * 0.6
+    sx = cx - size * 2.2
+    glow(s, sx, cy - size * 0.35, r * 1.6, r * 1.6, AMBER, 0.5)
+    s.add(f'<path d="M{f(sx)},{f(cy - size * 0.35 - r)} Q{f(sx + r * 0.15)},{f(cy - size * 0.35 - r * 0.15)} {f(sx + r)},{f(cy - size * 0.35)} '
+          f'Q{f(sx + r * 0.15)},{f(cy - size * 0.35 + r * 0.15)} {f(sx)},{f(cy - size * 0.35 + r)} '
+          f'Q{f(sx - r * 0.15)},{f(cy - size * 0.35 + r * 0.15)} {f(sx - r)},{f(cy - size * 0.35)} '
+          f'Q{f(sx - r * 0.15)},{f(cy - size * 0.35 - r * 0.15)} {f(sx)},{f(cy - size * 0.35 - r)} Z" fill="{AMBER}" stroke="#7a4a10" stroke-width="1.5"/>')
+    text(s, sx + r + size * 0.2, cy, "findstar", size, "#2a2a6a", FONT_TITLE, "bold", anchor="start", style="italic")
 
 
 def browser_chrome(s, title):
@@ -525,7 +528,7 @@ def browser_chrome(s, title):
 
 def browser():
     s = Svg(381, 381, 206)
-    browser_chrome(s, "STARWEB EXPLORER")
+    browser_chrome(s, "STARWEB - the inter-stellar-net")
     text(s, 68, 38, "net://findstar.gal/search", 10, "#5a4a2a", FONT_MONO, anchor="start")
     findstar_logo(s, 190, 118, 36)
     text(s, 190, 146, "searching all the inter-stellar-net since 2719", 9, "#7a6a4a", FONT_SANS, style="italic")
@@ -536,15 +539,15 @@ def browser():
 
 def homepage():
     s = Svg(381, 381, 207)
-    browser_chrome(s, "STARWEB EXPLORER")
+    browser_chrome(s, "STARWEB - the inter-stellar-net")
     text(s, 68, 38, "net://findstar.gal/result", 10, "#5a4a2a", FONT_MONO, anchor="start")
     findstar_logo(s, 110, 80, 20)
     s.add(f'<rect x="210" y="64" width="150" height="20" rx="10" fill="#ffffff" stroke="#c8b480"/>')
     for i in range(5):
         y = 110 + i * 50
         s.add(f'<rect x="20" y="{y}" width="{s.rnd.randint(140, 220)}" height="8" fill="#2a4ab0"/>',
-              f'<rect x="20" y="{y + 14}" width="{s.rnd.randint(250, 330)}" height="5" fill="#8a8070"/>',
-              f'<rect x="20" y="{y + 24}" width="{s.rnd.randint(180, 300)}" height="5" fill="#8a8070"/>',
+              f'<rect x="20" y="{y + 14}" width="{s.rnd.randint(220, 255)}" height="5" fill="#8a8070"/>',
+              f'<rect x="20" y="{y + 24}" width="{s.rnd.randint(160, 250)}" height="5" fill="#8a8070"/>',
               f'<rect x="20" y="{y + 34}" width="90" height="4" fill="#2a8a4a"/>')
     s.add(f'<rect x="290" y="100" width="74" height="250" rx="4" fill="#f0e0b0"/>')
     planet(s, 327, 150, 22, "#f0c878", "#7a3a2a", atmo=AMBER)
@@ -725,9 +728,9 @@ def news():
     # The channel's logo in the upper left, above the speech balloon's place.
     s.add(f'<rect x="30" y="30" width="200" height="60" rx="8" fill="#b8281e"/>',
           f'<rect x="30" y="30" width="200" height="60" rx="8" fill="none" stroke="{AMBER_LIGHT}" stroke-width="3"/>')
-    text(s, 130, 72, "SNN", 36, "#ffffff", FONT_SANS, "bold")
-    text(s, 240, 56, "STELLAR", 16, AMBER_LIGHT, FONT_SANS, "bold", anchor="start")
-    text(s, 240, 76, "NEWS NETWORK", 16, AMBER_LIGHT, FONT_SANS, "bold", anchor="start")
+    text(s, 130, 74, "ORBIT 7", 34, "#ffffff", FONT_SANS, "bold")
+    text(s, 240, 56, "EVENING", 16, AMBER_LIGHT, FONT_SANS, "bold", anchor="start")
+    text(s, 240, 76, "COURT NEWS", 16, AMBER_LIGHT, FONT_SANS, "bold", anchor="start")
     # The anchor, a Bedora in studio light, behind the desk.
     anchor = dict(race="b", female=True, role="anchor", hair="longwave", haircol="chestnut", cloth="#1e3a7a")
     glow(s, 610, 300, 220, 200, AMBER, 0.35)
@@ -737,7 +740,7 @@ def news():
     desk = s.lin([(0, "#3a4a8a"), (1, "#0e1430")])
     s.add(f'<path d="M380,440 L800,420 L800,600 L360,600 Z" fill="{desk}"/>',
           f'<path d="M380,440 L800,420" stroke="{TEAL_GLOW}" stroke-width="3"/>')
-    text(s, 600, 520, "SNN", 48, "#ffffff", FONT_SANS, "bold", opacity=0.18)
+    text(s, 600, 520, "ORBIT 7", 44, "#ffffff", FONT_SANS, "bold", opacity=0.18)
     # Ticker band.
     s.add(f'<rect x="0" y="560" width="800" height="40" fill="#b8281e"/>',
           f'<rect x="0" y="560" width="120" height="40" fill="#7a140e"/>')
