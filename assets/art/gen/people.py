@@ -233,6 +233,10 @@ def _face(s, p, sk, L, R, T, C):
                 lx = cx + side * (6 + i * 4)
                 s.add(f'<path d="M{lx},{ey - 8 + i * 2} l{side * 4},-5" stroke="#1a1008" stroke-width="1.6"/>')
 
+    if race == "d" and p.get("freckles", True):
+        for fx, fy in ((-30, 24), (-22, 28), (-34, 31), (-26, 34), (30, 24), (22, 28), (34, 31), (26, 34)):
+            s.add(f'<circle cx="{140 + fx}" cy="{ey + fy}" r="1.6" fill="{sk["shade"]}" opacity="0.7"/>')
+
     # Nose
     if race == "d":
         s.add(f'<path d="M136,{ey + 22} Q130,{ey + 34} 140,{ey + 36} Q150,{ey + 34} 145,{ey + 22}" fill="{sk["shade"]}" opacity="0.45"/>',
@@ -462,6 +466,56 @@ def background(s, p, x=0, y=0, w=280, h=300):
         glow(s, x + w / 2, y + h * 0.36, w * 0.5, w * 0.5, AMBER, 0.5)
         s.add(f'<circle cx="{x + w / 2}" cy="{y + h * 0.36}" r="{w * 0.42}" fill="none" stroke="{BRASS}" stroke-width="6" opacity="0.7"/>',
               f'<circle cx="{x + w / 2}" cy="{y + h * 0.36}" r="{w * 0.36}" fill="none" stroke="{BRASS}" stroke-width="2" opacity="0.6"/>')
+    elif role == "miner":
+        s.add(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{s.lin([(0, "#2a160c"), (1, "#0c0604")])}"/>')
+        glow(s, x + w * 0.5, y + h * 0.45, w * 0.45, h * 0.35, AMBER, 0.45)
+        s.add(f'<path d="M{x + w * 0.25},{y + h} L{x + w * 0.32},{y + h * 0.3} Q{x + w * 0.5},{y + h * 0.1} {x + w * 0.68},{y + h * 0.3} L{x + w * 0.75},{y + h} Z" fill="#050302" opacity="0.7"/>')
+        for bx in (x + w * 0.12, x + w * 0.82):
+            s.add(f'<rect x="{f(bx)}" y="{y}" width="16" height="{h}" fill="#5a3a1a"/>')
+        s.add(f'<rect x="{x}" y="{y + h * 0.1}" width="{w}" height="14" fill="#4a2e12"/>')
+        for i in range(5):
+            lx = x + w * (0.1 + i * 0.2)
+            glow(s, lx, y + h * 0.16, 22, 22, AMBER_LIGHT, 0.8)
+            s.add(f'<circle cx="{f(lx)}" cy="{f(y + h * 0.16)}" r="4" fill="#fff4d0"/>')
+    elif role == "forester":
+        sky(s, x, y, w, h, "#0e2a2a", "#2a5a4a", "#c8a060")
+        glow(s, x + w * 0.5, y + h * 0.6, w * 0.4, h * 0.3, "#ffe8a0", 0.6)
+        for i in range(9):
+            tx = x + i * w / 8 + s.rnd.uniform(-10, 10)
+            tw = s.rnd.uniform(14, 30)
+            s.add(f'<rect x="{f(tx)}" y="{y}" width="{f(tw)}" height="{h}" fill="#1a2a1a" opacity="{s.rnd.uniform(0.5, 0.95):.2f}"/>')
+        for i in range(6):
+            s.add(f'<path d="M{f(x + s.rnd.uniform(0, w))},{y} l-40,{h}" stroke="#fff0b0" stroke-width="10" opacity="0.08"/>')
+        s.add(f'<path d="M{x},{y + h * 0.8} C{x + w * 0.4},{y + h * 0.74} {x + w * 0.6},{y + h * 0.84} {x + w},{y + h * 0.78} L{x + w},{y + h} L{x},{y + h} Z" fill="#1e3a14"/>')
+    elif role == "capitalist":
+        s.add(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{s.lin([(0, "#e8d4b0"), (1, "#8a6a48")])}"/>')
+        ax = x + w * 0.62
+        sky(s, ax, y + h * 0.12, w * 0.3, h * 0.7, "#3a2a5a", "#c88a5a", "#f8d890")
+        s.add(f'<path fill-rule="evenodd" d="M{ax - 10},{y} h{w * 0.3 + 20} v{h * 0.9} h{-(w * 0.3 + 20)} Z '
+              f'M{ax},{y + h * 0.27} A{w * 0.15},{w * 0.15} 0 0 1 {ax + w * 0.3},{y + h * 0.27} V{y + h * 0.82} H{ax} Z" fill="#e8d4b0"/>',
+              f'<path d="M{ax},{y + h * 0.27} A{w * 0.15},{w * 0.15} 0 0 1 {ax + w * 0.3},{y + h * 0.27} V{y + h * 0.82} H{ax} Z" fill="none" stroke="{BRASS}" stroke-width="4"/>')
+        cur = s.lin([(0, "#5a0e26"), (0.5, "#c0365a"), (1, "#5a0e26")], 0, 0, 1, 0)
+        s.add(f'<path d="M{x},{y} L{x + w * 0.22},{y} C{x + w * 0.16},{y + h * 0.4} {x + w * 0.2},{y + h * 0.7} {x + w * 0.12},{y + h} L{x},{y + h} Z" fill="{cur}"/>')
+        glow(s, x + w * 0.3, y + h * 0.2, 60, 50, AMBER_LIGHT, 0.5)
+    elif role == "pilot":
+        sky(s, x, y, w, h, "#05041a", "#141040", "#1a2a5a")
+        stars(s, x, y, w, h * 0.7, n=50, bright=2)
+        planet(s, x + w * 0.8, y + h * 0.22, w * 0.1, "#e8a0d0", "#4a2a6a", atmo="#ffb0f0")
+        # Cockpit struts and the glow of the instruments below.
+        s.add(f'<path d="M{x},{y + h * 0.1} L{x + w * 0.18},{y} M{x + w},{y + h * 0.1} L{x + w * 0.82},{y}" stroke="#2a2a3a" stroke-width="18"/>',
+              f'<path d="M{x},{y + h * 0.78} Q{x + w / 2},{y + h * 0.68} {x + w},{y + h * 0.78} L{x + w},{y + h} L{x},{y + h} Z" fill="#14141e"/>')
+        for i in range(6):
+            glow(s, x + w * (0.1 + i * 0.16), y + h * 0.8, 14, 8, s.rnd.choice((TEAL_GLOW, AMBER, "#ff5a5a")), 0.9)
+    elif role == "trader" and race == "b":
+        sky(s, x, y, w, h, "#2a1a4a", "#a05a3a", "#f0c068")
+        glow(s, x + w * 0.5, y + h * 0.5, 120, 90, "#fff0c0", 0.6)
+        for i, c in enumerate(("#b8281e", "#1d8a96", "#c8923a", "#6a2a8a")):
+            ax = x + i * w / 4
+            stripe = s.lin([(0, c), (0.5, "#fff0d0"), (1, c)], 0, 0, 1, 0)
+            s.add(f'<path d="M{f(ax - 6)},{y + h * 0.5} L{f(ax + w / 4 + 6)},{y + h * 0.5} L{f(ax + w / 4)},{y + h * 0.62} L{f(ax)},{y + h * 0.62} Z" fill="{stripe}"/>',
+                  f'<rect x="{f(ax + 2)}" y="{y + h * 0.62}" width="{f(w / 4 - 4)}" height="{h * 0.4}" fill="#3a2016"/>')
+            for j in range(3):
+                s.add(f'<circle cx="{f(ax + 12 + j * 18)}" cy="{y + h * 0.68}" r="6" fill="{s.rnd.choice((AMBER, "#e0405a", "#7fb45c", TEAL_GLOW))}"/>')
     elif race == "d":
         sky(s, x, y, w, h, "#1a3a5a", "#e0905a", "#f6c872")
         glow(s, x + w * 0.75, y + h * 0.55, 90, 70, "#fff0b0", 0.8)
