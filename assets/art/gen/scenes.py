@@ -115,6 +115,7 @@ def presents():
     s = Svg(800, 600, 102)
     space_bg(s, (VIOLET, INDIGO_MID, TEAL), neb=5, neb_op=0.3)
     glow(s, 400, 300, 300, 120, VIOLET, 0.5)
+    horizon(s, 1500, 1000, "#6ad0c0", "#1a3a6a")
     s.add(f'<path d="M250,300 L550,300" stroke="{AMBER_LIGHT}" stroke-width="1" opacity="0.6"/>')
     text(s, 400, 270, "VARNOK", 30, AMBER_LIGHT, FONT_TITLE, "bold")
     text(s, 400, 350, "presents", 44, "#f4ecff", FONT_TITLE, style="italic")
@@ -784,6 +785,19 @@ def orlenka():
 CRYSTAL = ("#bff6ff", "#5fd0f0", "#3a4ac8")
 
 
+def cloud(s, cx, cy, w, light="#ffe8f0", dark="#8a6a9a", opacity=0.9):
+    """A soft bank of cloud lit from above."""
+    g = s.lin([(0, light), (1, dark)])
+    parts = [f'<g opacity="{opacity}">']
+    for i in range(7):
+        t = i / 6
+        rx = w * s.rnd.uniform(0.12, 0.2)
+        parts.append(f'<ellipse cx="{f(cx - w / 2 + t * w)}" cy="{f(cy - math.sin(t * math.pi) * w * 0.08)}" rx="{f(rx)}" ry="{f(rx * 0.6)}" fill="{g}"/>')
+    parts.append(f'<ellipse cx="{f(cx)}" cy="{f(cy + w * 0.04)}" rx="{f(w * 0.55)}" ry="{f(w * 0.07)}" fill="{dark}"/>')
+    parts.append('</g>')
+    s.add(*parts)
+
+
 def crystal(s, x, base, h, w=None, cols=CRYSTAL, lean=0.0):
     w = w or h * 0.22
     top = (x + lean * h, base - h)
@@ -864,12 +878,22 @@ def loi(n):
             x = s.rnd.uniform(100, 700)
             s.add(f'<path d="M{f(x)},0 L{f(x - 30)},{f(200)} L{f(x + 10)},{f(210)} L{f(x - 40)},{f(420)}" stroke="#e8f4ff" stroke-width="4" fill="none"/>')
             glow(s, x - 20, 200, 120, 200, "#a8c8ff", 0.35)
+        cloud(s, 220, 90, 500, "#6a5a8a", "#1a1028")
+        cloud(s, 620, 120, 460, "#5a4a7a", "#140c20")
         sea(s, 440, "#2a1a3a", "#080410")
+        for x in (180, 420, 640):
+            crystal(s, x, 450, 90, cols=("#e8c8ff", "#a060f0", "#3a1a8a"))
+            glow(s, x, 400, 50, 60, "#c8a0ff", 0.5)
         with s.front():
             text(s, 400, 80, "storms that can be caught", 28, "#ffffff", FONT_TITLE, style="italic")
     elif n == 5:
         tess_sky(s, "#0a0a2a", "#2a3a7a", "#8ac8e8")
+        glow(s, 620, 420, 240, 120, "#fff0d0", 0.6)
+        cloud(s, 200, 470, 420, "#ffffff", "#6a8ab8")
+        cloud(s, 640, 520, 380, "#ffe8f0", "#7a6a9a")
         airship(s, 400, 300, 3.2)
+        airship(s, 140, 170, 0.6)
+        cloud(s, 420, 590, 700, "#f0f4ff", "#5a7aa8")
         with s.front():
             text(s, 400, 80, "skyships of brass and sail", 28, "#ffffff", FONT_TITLE, style="italic")
     elif n == 6:
