@@ -197,7 +197,7 @@ def menu():
           f'<rect x="{cx - 118}" y="{by - 62}" width="236" height="8" fill="#e8c880"/>',
           f'<path d="M{cx},{by - 136} L{cx},{by - 170}" stroke="{BRASS}" stroke-width="4"/>')
     scales(s, cx, by - 182, 22)
-    rocket(s, 330, 120, 0.5, 60)
+    rocket(s, 350, 215, 0.5, 60)
     saucer(s, 520, 360, 0.6)
     rocket(s, 760, 330, 0.3, -30, body="#c8d0e8", accent=TEAL, flame=True)
     # Calm band on the left for the menu buttons.
