@@ -1,6 +1,7 @@
 // quorvane: the game, and the command-line tools for save files.
 #include "careerstate.h"
 #include "recordtool.h"
+#include "simulatecommand.h"
 
 #include <QCoreApplication>
 
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
         printOut("quorvane " QUORVANE_VERSION "\n");
         return ExitOk;
     }
+    if (command == QLatin1String("--simulate"))
+        return runSimulateCommand(args);
     if (command == QLatin1String("--save-to-json"))
         return recordToJsonCommand<CareerState>(args, usage);
     if (command == QLatin1String("--save-from-json"))
