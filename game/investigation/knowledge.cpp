@@ -15,7 +15,11 @@ void ApplyDiscoveries(Game& g, int keyword, int side, int person, bool forOppone
     DynArray<qint16>& persons = forOpponent ? s.opponentKnownPersons : s.knownPersons;
     applyCommaList(d->newKeywords, keywords);
     applyCommaList(d->newPlaces, places);
+    // Persons are numbered from 1: element 0 of the person flags belongs to nobody and stays 0.
+    const qint16 nobody = persons.has(0) ? persons(0) : 0;
     applyCommaList(d->newPersons, persons);
+    if (persons.has(0))
+        persons(0) = nobody;
     applyCommaList(d->newNetKeywords, keywords);
 }
 

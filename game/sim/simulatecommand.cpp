@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 
 #include <cstdio>
+#include <limits>
 
 namespace qv {
 
@@ -56,7 +57,7 @@ int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
             const QString value = args[++i];
             if (a == QLatin1String("--until"))
                 until = value;
-            else if (a == QLatin1String("--seed") && number(value, 0, std::numeric_limits<qlonglong>::max(), v))
+            else if (a == QLatin1String("--seed") && number(value, 0, qlonglong(1) << 53, v))
                 o.seed = std::uint64_t(v);
             else if (a == QLatin1String("--games") && number(value, 1, 1000000, v))
                 games = v;

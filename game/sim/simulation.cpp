@@ -10,11 +10,11 @@
 namespace qv {
 
 namespace {
-int countFlags(const DynArray<qint16>& flags)
+int countFlags(const DynArray<qint16>& flags, int from = 0)
 {
     int n = 0;
-    for (qint16 f : flags.items())
-        n += f != 0;
+    for (int i = qMax(from, flags.lbound()); i <= flags.ubound(); ++i)
+        n += flags(i) != 0;
     return n;
 }
 } // namespace
@@ -46,14 +46,14 @@ QJsonObject simulationSummary(const Game& g, const SimulationOptions& o)
 {
     const CareerState& s = g.career;
     QJsonObject out;
-    out.insert(QStringLiteral("seed"), QString::number(o.seed));
+    out.insert(QStringLiteral("seed"), qint64(o.seed));
     out.insert(QStringLiteral("case"), o.caseFileName);
     out.insert(QStringLiteral("side"), o.prosecution ? QStringLiteral("prosecution") : QStringLiteral("defense"));
     out.insert(QStringLiteral("skill"), o.skill);
     out.insert(QStringLiteral("days"), qMax(0, s.currentDay - 1));
     out.insert(QStringLiteral("knownKeywords"), countFlags(s.knownKeywords));
     out.insert(QStringLiteral("knownPlaces"), countFlags(s.knownPlaces));
-    out.insert(QStringLiteral("knownPersons"), countFlags(s.knownPersons));
+    out.insert(QStringLiteral("knownPersons"), countFlags(s.knownPersons, 1));
     out.insert(QStringLiteral("logEntries"), s.logCount);
     out.insert(QStringLiteral("meetings"), s.meetingCount);
     out.insert(QStringLiteral("argumentProgress"), s.argumentProgress);

@@ -35,12 +35,13 @@ TEST_F(RulesTest, ApplyDiscoveriesMarksTheRightFlagSet)
     Dialogue& d = g.loadedCase.keywords(2).dialogues(1, 1);
     d.newKeywords = QStringLiteral("3");
     d.newPlaces = QStringLiteral("2,9");
-    d.newPersons = QStringLiteral("3");
+    d.newPersons = QStringLiteral("0,3");
     d.newNetKeywords = QStringLiteral("5");
     ApplyDiscoveries(g, 2, 1, 1, false);
     EXPECT_EQ(g.career.knownKeywords.items(), (std::vector<qint16>{0, -1, 0, -1, 0, -1}));
     EXPECT_EQ(g.career.knownPlaces(2), -1);
     EXPECT_EQ(g.career.knownPersons(3), -1);
+    EXPECT_EQ(g.career.knownPersons(0), 0); // no person 0
     EXPECT_EQ(g.career.knownKeywords(2), 0); // the keyword itself is not marked here
     EXPECT_EQ(g.career.opponentKnownKeywords(3), 0);
     ApplyDiscoveries(g, 2, 1, 1, true);

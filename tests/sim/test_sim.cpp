@@ -141,7 +141,7 @@ TEST(SimulateCommand, PrintsOneJsonLinePerGameAndRepeatsByteForByte)
     EXPECT_EQ(out1, out2);
     const QList<QByteArray> lines = out1.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 4);
-    for (const char* key : {"\"seed\":\"11\"", "\"case\":\"gen.qvx\"", "\"side\":\"prosecution\"", "\"skill\":6", "\"days\":4",
+    for (const char* key : {"\"seed\":11", "\"case\":\"gen.qvx\"", "\"side\":\"prosecution\"", "\"skill\":6", "\"days\":4",
                             "\"knownKeywords\"", "\"knownPlaces\"", "\"knownPersons\"", "\"logEntries\"", "\"meetings\"",
                             "\"argumentProgress\"", "\"opponentIndex\""})
         EXPECT_TRUE(lines[0].contains(key)) << key << " in " << lines[0].constData();
