@@ -80,6 +80,11 @@ def _body(s, p, sk):
     cloth = s.lin([(0, _mix(col, "#ffffff", 0.25)), (0.5, col), (1, _mix(col, "#000000", 0.55))], 0, 0, 1, 0.3)
     s.add(f'<path d="{sh}" fill="{cloth}"/>')
     top = 230 if fem else 218
+    # Folds where the sleeves meet the chest.
+    fold = _mix(col, "#000000", 0.45)
+    s.add(f'<path d="M64,{top + 30} C74,{top + 50} 78,{top + 66} 76,300" fill="none" stroke="{fold}" stroke-width="3" opacity="0.5"/>',
+          f'<path d="M216,{top + 30} C206,{top + 50} 202,{top + 66} 204,300" fill="none" stroke="{fold}" stroke-width="3" opacity="0.5"/>',
+          f'<path d="M40,{top + 40} C60,{top + 28} 90,{top + 22} 110,{top + 20}" fill="none" stroke="#ffffff" stroke-width="2" opacity="0.15"/>')
     if role in ("lawyer", "anchor"):
         shirt = "#f4f0e6" if race != "z" else "#1a1626"
         s.add(f'<path d="M116,{top} L140,296 L164,{top} Z" fill="{shirt}"/>')
