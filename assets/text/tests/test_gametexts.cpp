@@ -1,0 +1,77 @@
+#include "gamefonts.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QStringDecoder>
+#include <gtest/gtest.h>
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Height the text takes when word-wrapped into `width` pixels.
+int wrappedHeight(const QString& text, const QFont& font, int width)
+{
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+}
+
+struct Box {
+    const char* family;
+    int points;
+    bool bold;
+    int width, height;
+};
+
+void checkFile(const QString& source, const QString& shipped, const Box& box)
+{
+    SCOPED_TRACE(shipped.toStdString());
+    const QByteArray utf8 = readAll(QStringLiteral(QV_TEXT_SOURCES "/") + source);
+    const QByteArray bytes = readAll(QStringLiteral(QV_PROGRAM_DIR "/") + shipped);
+    ASSERT_FALSE(utf8.isEmpty());
+    ASSERT_FALSE(bytes.isEmpty());
+
+    // The game reads these bytes as code page 1250: they must say exactly what the source says.
+    QStringDecoder decode("windows-1250");
+    const QString text = decode(bytes);
+    EXPECT_FALSE(decode.hasError());
+    EXPECT_EQ(text, QString::fromUtf8(utf8));
+    for (QChar c : text)
+        EXPECT_TRUE(c == u'\n' || c.isPrint()) << "control character " << int(c.unicode());
+
+    QFont font(QString::fromLatin1(box.family), box.points, box.bold ? QFont::Bold : QFont::Normal);
+    EXPECT_LE(wrappedHeight(text, font, box.width), box.height) << "does not fit its page";
+}
+
+TEST(GameTexts, ManualPagesAreCodePage1250AndFitTheirPage)
+{
+    qv::registerGameFonts(QStringLiteral(QV_PROGRAM_DIR));
+    // Each half of the open handbook leaves a text area of about 330 x 450 pixels.
+    const Box page{"Andy", 11, true, 330, 450};
+    for (int n = 1; n <= 8; ++n)
+        checkFile(QStringLiteral("manual/page%1.txt").arg(n), QStringLiteral("page%1.txt").arg(n), page);
+}
+
+TEST(GameTexts, EditorHelpIsCodePage1250AndFitsThePanel)
+{
+    qv::registerGameFonts(QStringLiteral(QV_PROGRAM_DIR));
+    // The help panel right of the tabs is about 240 pixels wide and as tall as the window.
+    const Box panel{"Arial", 8, false, 240, 560};
+    for (int n = 1; n <= 4; ++n)
+        checkFile(QStringLiteral("help/help%1.dat").arg(n), QStringLiteral("help%1.dat").arg(n), panel);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
