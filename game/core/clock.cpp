@@ -23,7 +23,12 @@ int clockMinutes(const QString& time) { return leadingNumber(QStringView(time).r
 
 QString makeClock(int hours, int minutes)
 {
-    return QStringLiteral("%1%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
+    if (hours >= 0 && hours < 100 && minutes >= 0 && minutes < 100) {
+        const QChar digits[4] = {QChar(u'0' + hours / 10), QChar(u'0' + hours % 10), QChar(u'0' + minutes / 10),
+                                 QChar(u'0' + minutes % 10)};
+        return QString(digits, 4);
+    }
+    return QString::number(hours).rightJustified(2, QLatin1Char('0')) + QString::number(minutes).rightJustified(2, QLatin1Char('0'));
 }
 
 QString addOneMinute(const QString& time)

@@ -28,11 +28,20 @@ static QString listText(const QList<ListEntry>& entries, int selected)
     return items.join(QLatin1Char('|'));
 }
 
-void HeadlessStage::showPersonsPresent(const QList<ListEntry>& persons, int selected) { note("persons", listText(persons, selected)); }
-void HeadlessStage::showTalkList(const QList<ListEntry>& entries, int selected) { note("talkList", listText(entries, selected)); }
+void HeadlessStage::showPersonsPresent(const QList<ListEntry>& persons, int selected)
+{
+    if (recording)
+        note("persons", listText(persons, selected));
+}
+void HeadlessStage::showTalkList(const QList<ListEntry>& entries, int selected)
+{
+    if (recording)
+        note("talkList", listText(entries, selected));
+}
 void HeadlessStage::showChatList(const QList<ListEntry>& entries, int selected, const QString& caption)
 {
-    note("chatList", caption + QStringLiteral(": ") + listText(entries, selected));
+    if (recording)
+        note("chatList", caption + QStringLiteral(": ") + listText(entries, selected));
 }
 
 } // namespace qv

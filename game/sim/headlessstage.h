@@ -33,7 +33,11 @@ public:
     void showActionInfo(const QString& caption) override { note("action", caption); }
     void hideActionInfo() override {}
     void showReputation(const QString& text) override { note("rep", text); }
-    void showClock(const QString& day, const QString& time) override { note("clock", day + QLatin1Char(' ') + time); }
+    void showClock(const QString& day, const QString& time) override
+    {
+        if (recording)
+            note("clock", day + QLatin1Char(' ') + time);
+    }
     void showPlacesToGo(const QStringList& names, bool lastTwoVisible) override
     {
         note("placesToGo", names.join(QLatin1Char('|')) + (lastTwoVisible ? "" : " (2)"));
