@@ -498,6 +498,14 @@ def thelaw():
                   s.lin([(0, "#d0d0ff"), (1, "#a8a8ec")]),
                   icon=lambda s, x, y: scales(s, x, y, 7, "#ffffff", 1.2))
     scales(s, 190, 200, 90, "#6a6ac8", 5, 0.25)
+    # Marble columns frame the archive's page.
+    for x in (4, 357):
+        col = s.lin([(0, "#e8e8ff"), (0.5, "#ffffff"), (1, "#9a9ad0")], 0, 0, 1, 0)
+        s.add(f'<rect x="{x}" y="34" width="20" height="330" fill="{col}"/>',
+              f'<rect x="{x - 3}" y="28" width="26" height="8" fill="#8a8ac8"/>',
+              f'<rect x="{x - 3}" y="362" width="26" height="8" fill="#8a8ac8"/>',
+              f'<path d="M{x + 7},40 v318 M{x + 13},40 v318" stroke="#8a8ac8" stroke-width="1" opacity="0.6"/>')
+    s.add(f'<path d="M40,60 h300" stroke="{BRASS}" stroke-width="1.5"/>')
     text(s, 190, 52, "Statutes of the Inner Colonies", 15, "#20206a", FONT_TITLE, "bold")
     s.add(f'<rect x="26" y="66" width="329" height="249" rx="4" fill="#ffffff" opacity="0.35" stroke="#5a5ab0"/>')
     text(s, 190, 374, "archive node 7 - all paragraphs in force", 9, "#40408a", FONT_SANS)
