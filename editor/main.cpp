@@ -6,6 +6,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#ifdef CASEWRIGHT_WINDOW
+#include "editorwindow.h"
+
+#include <QApplication>
+#endif
+
+#include <memory>
+
 using namespace qv;
 
 namespace {
@@ -52,10 +60,37 @@ int check(const QStringList& args)
     return errors ? ExitProblems : ExitOk;
 }
 
+// Options of the tools; anything else (a case path, or the toolkit's own options) opens the window.
+[[maybe_unused]] bool isToolCommand(int argc, char** argv)
+{
+    if (argc < 2)
+        return false;
+    const QByteArray first(argv[1]);
+    return first.startsWith("--") || first == "-h";
+}
+
+#ifdef CASEWRIGHT_WINDOW
+int runEditor(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Casewright"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    editor::EditorWindow window;
+    window.show();
+    // The whole command line is the path of the case, blanks and all.
+    window.openFromCommandLine(app.arguments().mid(1).join(QLatin1Char(' ')));
+    return app.exec();
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+#ifdef CASEWRIGHT_WINDOW
+    if (!isToolCommand(argc, argv))
+        return runEditor(argc, argv);
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Casewright"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
@@ -81,6 +116,6 @@ int main(int argc, char** argv)
         printError(QStringLiteral("unknown option %1\n").arg(command) + usage);
         return ExitFailure;
     }
-    printError(QStringLiteral("casewright: the editor window is not built yet; the command-line tools work (see --help)."));
+    printError(QStringLiteral("casewright: this build has no editor window; the command-line tools work (see --help)."));
     return ExitProblems;
 }
