@@ -2,6 +2,9 @@
 #include "careerstate.h"
 #include "recordtool.h"
 #include "simulatecommand.h"
+#ifdef QV_GUI
+#include "gameapp.h"
+#endif
 
 #include <QCoreApplication>
 
@@ -10,13 +13,20 @@ using namespace qv;
 namespace {
 
 const char kUsage[] =
-    "usage: quorvane                                   play\n"
+    "usage: quorvane [GAME OPTIONS]                    play\n"
     "       quorvane --save-to-json FILE.sav [-o OUT.json]\n"
     "       quorvane --save-from-json FILE.json -o FILE.sav\n"
     "       quorvane --help | --version\n";
 
 const char kHelp[] =
     "Quorvane: a young space lawyer's career, case by case.\n\n"
+    "Game options (full screen by default; F11 or Alt+Enter switches to a window and back):\n"
+    "  --windowed                              play in a window\n"
+    "  --no-audio                              play without sound (song ends are still timed)\n"
+    "  --skip-intro                            start at the main menu\n"
+    "  --seed N                                seed the random generator with N instead of the time of day\n"
+    "  --folder DIR                            take pictures, sounds, texts and cases from DIR\n\n"
+    "Tools:\n"
     "  --save-to-json FILE.sav [-o OUT.json]   write a saved game as JSON (to standard output without -o)\n"
     "  --save-from-json FILE.json -o FILE.sav  build a save file from its JSON form\n"
     "  --help, --version\n";
@@ -25,6 +35,11 @@ const char kHelp[] =
 
 int main(int argc, char** argv)
 {
+#ifdef QV_GUI
+    // The game needs a QApplication, the tools must not: decide before either exists.
+    if (isGameCommandLine(argc, argv))
+        return runGame(argc, argv);
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
@@ -54,6 +69,6 @@ int main(int argc, char** argv)
         printError(QStringLiteral("unexpected argument %1\n").arg(command) + usage);
         return ExitFailure;
     }
-    printError(QStringLiteral("quorvane: the game window is not built yet; the save-file tools work (see --help)."));
+    printError(QStringLiteral("quorvane: this build has no game window; the save-file tools work (see --help)."));
     return ExitProblems;
 }

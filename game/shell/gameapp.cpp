@@ -1,0 +1,99 @@
+#include "gameapp.h"
+
+#include "media.h"
+#include "programfolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+#include <cstring>
+
+#ifdef QV_HAVE_GAME_FONTS
+#include "gamefonts.h"
+#endif
+
+namespace qv {
+
+namespace {
+
+const char* const kGameOptions[] = {"--folder", "--seed", "--windowed", "--no-audio", "--skip-intro"};
+
+} // namespace
+
+bool isGameCommandLine(int argc, char** argv)
+{
+    if (argc < 2)
+        return true;
+    for (const char* option : kGameOptions)
+        if (std::strcmp(argv[1], option) == 0)
+            return true;
+    return false;
+}
+
+bool parseGameOptions(const QStringList& args, ShellOptions& options, QString& folder, QString& error)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--windowed"))
+            options.windowed = true;
+        else if (a == QLatin1String("--no-audio"))
+            options.noAudio = true;
+        else if (a == QLatin1String("--skip-intro"))
+            options.skipIntro = true;
+        else if (a == QLatin1String("--seed") || a == QLatin1String("--folder")) {
+            if (i + 1 >= args.size()) {
+                error = QStringLiteral("%1 needs a value").arg(a);
+                return false;
+            }
+            const QString value = args[++i];
+            if (a == QLatin1String("--seed")) {
+                bool ok = false;
+                const quint64 seed = value.toULongLong(&ok);
+                if (!ok) {
+                    error = QStringLiteral("--seed takes a whole number, not %1").arg(value);
+                    return false;
+                }
+                options.seed = seed;
+            } else {
+                if (!QDir(value).exists()) {
+                    error = QStringLiteral("no folder %1").arg(value);
+                    return false;
+                }
+                folder = value;
+            }
+        } else {
+            error = QStringLiteral("unknown option %1").arg(a);
+            return false;
+        }
+    }
+    return true;
+}
+
+int runGame(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setOrganizationName(QStringLiteral("Quorvane"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+
+    ShellOptions options;
+    QString folder;
+    QString error;
+    if (!parseGameOptions(app.arguments().mid(1), options, folder, error)) {
+        std::fprintf(stderr, "quorvane: %s\n(see quorvane --help)\n", qPrintable(error));
+        return 2;
+    }
+    if (!folder.isEmpty())
+        setProgramFolder(folder);
+    if (qEnvironmentVariableIsSet("QV_NO_AUDIO"))
+        options.noAudio = true;
+#ifdef QV_HAVE_GAME_FONTS
+    registerGameFonts(programFolder());
+#endif
+
+    Shell shell(options);
+    shell.start();
+    return app.exec();
+}
+
+} // namespace qv

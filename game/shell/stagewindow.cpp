@@ -1,0 +1,295 @@
+#include "stagewindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+StageWindow* g_instance = nullptr;
+
+// Lies between an overlay and the stage under it and swallows the mouse, so a modal overlay is modal.
+class Scrim : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+    void wheelEvent(QWheelEvent* e) override { e->accept(); }
+};
+
+} // namespace
+
+StageWindow::StageWindow(QWidget* parent)
+    : QGraphicsView(parent), m_scene(new QGraphicsScene(0, 0, kWidth, kHeight, this)), m_surface(new QWidget)
+{
+    g_instance = this;
+    setObjectName(QStringLiteral("stage"));
+    setWindowTitle(QStringLiteral("Quorvane"));
+    setScene(m_scene);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBackgroundBrush(Qt::black);
+    setAlignment(Qt::AlignCenter);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // Nothing on the stage moves by itself between updates, so only what changed is repainted.
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setMinimumSize(200, 150);
+    resize(kWidth, kHeight);
+
+    m_surface->setObjectName(QStringLiteral("stageSurface"));
+    m_surface->setFixedSize(kWidth, kHeight);
+    m_surface->setAutoFillBackground(true);
+    QPalette pal = m_surface->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    m_surface->setPalette(pal);
+    m_proxy = m_scene->addWidget(m_surface);
+    m_proxy->setPos(0, 0);
+    m_proxy->setFocus();
+
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
+                                     QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
+        auto* sc = new QShortcut(keys, this);
+        sc->setContext(Qt::ApplicationShortcut);
+        connect(sc, &QShortcut::activated, this, &StageWindow::toggleFullScreen);
+    }
+    fitStage();
+}
+
+StageWindow::~StageWindow()
+{
+    for (Overlay* o : m_overlays)
+        if (o->loop)
+            o->loop->exit(0);
+    setBusyCursor(false);
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+StageWindow* StageWindow::instance() { return g_instance; }
+
+void StageWindow::showPage(QWidget* page)
+{
+    if (page->parentWidget() != m_surface)
+        page->setParent(m_surface);
+    page->setGeometry(0, 0, kWidth, kHeight);
+    page->show();
+    page->raise();
+    // Overlays stay above any page that opens under them.
+    for (Overlay* o : m_overlays) {
+        if (o->scrim)
+            o->scrim->raise();
+        if (o->widget)
+            o->widget->raise();
+    }
+    if (m_overlays.isEmpty()) {
+        page->setFocusPolicy(page->focusPolicy() == Qt::NoFocus ? Qt::StrongFocus : page->focusPolicy());
+        page->setFocus();
+    }
+}
+
+void StageWindow::closePage(QWidget* page)
+{
+    if (!page)
+        return;
+    page->hide();
+    page->deleteLater();
+    if (QWidget* top = currentPage(); top && m_overlays.isEmpty())
+        top->setFocus();
+}
+
+QWidget* StageWindow::currentPage() const
+{
+    const QObjectList& kids = m_surface->children();
+    for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
+        auto* w = qobject_cast<QWidget*>(*it);
+        if (!w || !w->isVisible() || w->property("qvOverlay").toBool() || w->objectName() == QLatin1String("overlayScrim"))
+            continue;
+        return w;
+    }
+    return nullptr;
+}
+
+int StageWindow::execOverlay(QWidget* overlay, QPoint pos)
+{
+    auto* o = new Overlay;
+    o->widget = overlay;
+    auto* scrim = new Scrim(m_surface);
+    scrim->setObjectName(QStringLiteral("overlayScrim"));
+    scrim->setGeometry(0, 0, kWidth, kHeight);
+    scrim->setAttribute(Qt::WA_NoSystemBackground);
+    scrim->show();
+    scrim->raise();
+    o->scrim = scrim;
+
+    overlay->setProperty("qvOverlay", true);
+    overlay->setParent(m_surface);
+    if (overlay->layout())
+        overlay->adjustSize();
+    if (overlay->width() > kWidth || overlay->height() > kHeight)
+        overlay->resize(qMin(overlay->width(), kWidth), qMin(overlay->height(), kHeight));
+    if (pos == QPoint(-1, -1))
+        pos = QPoint((kWidth - overlay->width()) / 2, (kHeight - overlay->height()) / 2);
+    overlay->move(pos);
+    overlay->show();
+    overlay->raise();
+    overlay->setFocus();
+    overlay->installEventFilter(this);
+    m_overlays.append(o);
+
+    QEventLoop loop;
+    o->loop = &loop;
+    const QPointer<QWidget> guard(overlay);
+    int result = 0;
+    if (overlay->isVisible())
+        result = loop.exec();
+    o->loop = nullptr;
+
+    m_overlays.removeOne(o);
+    delete o;
+    delete scrim;
+    if (guard) {
+        guard->removeEventFilter(this);
+        guard->hide();
+    }
+    if (!m_overlays.isEmpty() && m_overlays.last()->widget)
+        m_overlays.last()->widget->setFocus();
+    else if (QWidget* top = currentPage())
+        top->setFocus();
+    return result;
+}
+
+void StageWindow::finishOverlay(QWidget* overlay, int result)
+{
+    endOverlay(overlay, result);
+}
+
+void StageWindow::endOverlay(QWidget* overlay, int result)
+{
+    for (Overlay* o : m_overlays) {
+        if (o->widget == overlay && o->loop) {
+            o->result = result;
+            o->loop->exit(result);
+            o->loop = nullptr;
+        }
+    }
+}
+
+bool StageWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if (type == QEvent::Hide || type == QEvent::Close || type == QEvent::Destroy || type == QEvent::DeferredDelete) {
+        for (Overlay* o : m_overlays)
+            if (o->widget == watched && o->loop)
+                endOverlay(qobject_cast<QWidget*>(watched), 0);
+    }
+    return QGraphicsView::eventFilter(watched, event);
+}
+
+void StageWindow::message(const QString& title, const QString& text)
+{
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("messageOverlay"));
+    box->setAutoFillBackground(true);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Window, QColor(16, 20, 40));
+    pal.setColor(QPalette::WindowText, QColor(230, 230, 160));
+    box->setPalette(pal);
+    box->setFixedWidth(420);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(24, 20, 24, 20);
+    layout->setSpacing(14);
+    auto* head = new QLabel(title, box);
+    head->setObjectName(QStringLiteral("messageTitle"));
+    QFont hf(QStringLiteral("HuxleyVertical BT"));
+    hf.setPixelSize(30);
+    head->setFont(hf);
+    head->setAlignment(Qt::AlignCenter);
+    auto* body = new QLabel(text, box);
+    body->setObjectName(QStringLiteral("messageText"));
+    QFont bf(QStringLiteral("Arial"));
+    bf.setPixelSize(16);
+    body->setFont(bf);
+    body->setWordWrap(true);
+    body->setAlignment(Qt::AlignCenter);
+    auto* ok = new QPushButton(QStringLiteral("OK"), box);
+    ok->setObjectName(QStringLiteral("messageOk"));
+    ok->setFont(bf);
+    ok->setDefault(true);
+    layout->addWidget(head);
+    layout->addWidget(body);
+    layout->addWidget(ok, 0, Qt::AlignCenter);
+    connect(ok, &QPushButton::clicked, this, [this, box] { finishOverlay(box, 1); });
+    execOverlay(box);
+    delete box;
+}
+
+void StageWindow::setBusyCursor(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void StageWindow::setFullScreenMode(bool fullScreen)
+{
+    if (fullScreen)
+        showFullScreen();
+    else {
+        showNormal();
+        if (width() < kWidth || height() < kHeight)
+            resize(kWidth, kHeight);
+    }
+}
+
+void StageWindow::toggleFullScreen()
+{
+    setFullScreenMode(!isFullScreen());
+}
+
+QPoint StageWindow::viewFromStage(QPointF stagePos) const
+{
+    return mapFromScene(stagePos);
+}
+
+QPointF StageWindow::stageFromView(QPoint viewPos) const
+{
+    return mapToScene(viewPos);
+}
+
+void StageWindow::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    fitStage();
+}
+
+void StageWindow::fitStage()
+{
+    const QSize vp = viewport()->size();
+    m_scale = qMax(0.05, qMin(vp.width() / double(kWidth), vp.height() / double(kHeight)));
+    setTransform(QTransform::fromScale(m_scale, m_scale));
+    centerOn(kWidth / 2.0, kHeight / 2.0);
+}
+
+void StageWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit closeRequested();
+}
+
+} // namespace qv
