@@ -1,0 +1,420 @@
+// The shell's screens as a player meets them: intro, menu, options, manual, credits, the way out, and the
+// portrait control.
+#include "closing.h"
+#include "cp1250.h"
+#include "credits.h"
+#include "help.h"
+#include "intro.h"
+#include "menu.h"
+#include "options.h"
+#include "shell.h"
+#include "shellfixture.h"
+#include "ucpicture.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+using namespace qv;
+
+class ScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void introTimeline();
+    void keyEndsIntroAtOnce();
+    void menuLoads();
+    void menuRepaintBringsMenuMusicBack();
+    void newCareerReadsBlankCareerAndComesBack();
+    void optionsArrows();
+    void optionsSongOrderAndQuitToMenu();
+    void quitWritesSettingsAndEndsThroughPreview();
+    void manualPaging_data();
+    void manualPaging();
+    void creditsTimeline();
+    void previewTimeline();
+    void portraitControl();
+
+private:
+    // Clicks the "OK" of the message overlay that the next wait shows.
+    void answerMessage(QString* title = nullptr);
+    Shell* startShell(bool skipIntro);
+
+    std::unique_ptr<test::ProgramFolderFixture> m_folder;
+    std::unique_ptr<Shell> m_shell;
+};
+
+void ScreensTest::init()
+{
+    m_folder = std::make_unique<test::ProgramFolderFixture>();
+    m_folder->clearSettings();
+}
+
+void ScreensTest::cleanup()
+{
+    m_shell.reset();
+    m_folder.reset();
+}
+
+Shell* ScreensTest::startShell(bool skipIntro)
+{
+    ShellOptions options;
+    options.windowed = true;
+    options.noAudio = true;
+    options.skipIntro = skipIntro;
+    options.seed = 5;
+    m_shell = std::make_unique<Shell>(options);
+    m_shell->start();
+    return m_shell.get();
+}
+
+void ScreensTest::answerMessage(QString* title)
+{
+    QTimer::singleShot(0, this, [this, title] {
+        auto* box = m_shell->stage().surface()->findChild<QWidget*>(QStringLiteral("messageOverlay"));
+        QVERIFY(box);
+        if (title)
+            *title = box->findChild<QLabel*>(QStringLiteral("messageTitle"))->text() + QLatin1Char('|') +
+                     box->findChild<QLabel*>(QStringLiteral("messageText"))->text();
+        QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("messageOk")), Qt::LeftButton);
+    });
+}
+
+void ScreensTest::introTimeline()
+{
+    Shell* shell = startShell(false);
+    auto* intro = shell->stage().surface()->findChild<frmIntro*>(QStringLiteral("frmIntro"));
+    QVERIFY(intro);
+    intro->timer()->stop();
+    QVERIFY(intro->player()->source().endsWith(QLatin1String("intro.mp3")));
+    QVERIFY(intro->player()->isPlaying());
+    QCOMPARE(intro->player()->volume(), -1000); // the stored music volume, 80 by default
+    QVERIFY(!shell->hasAudio());
+
+    const QList<QPair<int, QString>> pictures = {{3, "\\varnok.jpg"},      {4, "\\presents.jpg"},  {7, "\\presents.jpg"},
+                                                 {8, "\\intro-logo.jpg"}, {12, "\\intro-logo.jpg"}, {13, "\\intro-back.jpg"}};
+    for (const auto& [tick, picture] : pictures) {
+        while (intro->tickCount() < tick)
+            intro->tick();
+        QCOMPARE(intro->backgroundName(), picture);
+        QCOMPARE(intro->storyShown(), tick >= 13);
+    }
+    auto* story = intro->findChild<QLabel*>(QStringLiteral("lblIntro"));
+    auto* shadow = intro->findChild<QLabel*>(QStringLiteral("lblIntroShadow"));
+    QCOMPARE(story->text(), shadow->text());
+    QCOMPARE(shadow->pos() - story->pos(), QPoint(2, 1));
+    QVERIFY(story->text().endsWith(QLatin1String("it's waiting for\nquorvane!")));
+
+    while (intro->tickCount() < 49)
+        intro->tick();
+    QVERIFY(!shell->menu());
+    intro->tick();
+    QVERIFY(shell->menu());
+    QVERIFY(!intro->player()->isPlaying());
+    QCOMPARE(shell->stage().currentPage(), shell->menu());
+}
+
+void ScreensTest::keyEndsIntroAtOnce()
+{
+    Shell* shell = startShell(false);
+    auto* intro = shell->stage().surface()->findChild<frmIntro*>(QStringLiteral("frmIntro"));
+    intro->timer()->stop();
+    QVERIFY(QTest::qWaitForWindowExposed(&shell->stage()));
+    QTest::keyClick(&shell->stage(), Qt::Key_Space);
+    QVERIFY(shell->menu());
+    QCOMPARE(intro->tickCount(), 0);
+    QVERIFY(shell->audio().Music()->isPlaying());
+    QVERIFY(shell->audio().Music()->source().endsWith(QLatin1String("song1.mp3")));
+    QTRY_VERIFY(shell->stage().surface()->findChild<frmIntro*>() == nullptr);
+}
+
+void ScreensTest::menuLoads()
+{
+    writeAudioSettings({30, 60, true});
+    Shell* shell = startShell(true);
+    frmMenu* menu = shell->menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->lblTitle->text(), QStringLiteral("Main Menu"));
+    QStringList captions;
+    for (int i = 0; i < 5; ++i)
+        captions << shell->stage().surface()->findChild<QPushButton*>(QStringLiteral("btnMenu(%1)").arg(i))->text();
+    QCOMPARE(captions, (QStringList{"New Career", "LOAD GAME", "help", "CREDITS", "QUIT"}));
+
+    Audio& audio = shell->audio();
+    QCOMPARE(audio.musicVolume, 30);
+    QCOMPARE(audio.soundVolume, 60);
+    QVERIFY(audio.randomSongOrder);
+    QCOMPARE(audio.Music()->volume(), -3500);
+    QCOMPARE(audio.currentPlaylist, 1);
+    QCOMPARE(audio.currentSongSlot, 1);
+    // Seeded from --seed: the same seed gives the same first draw.
+    Rnd expected(5);
+    QCOMPARE(shell->game().rnd(), expected());
+    QVERIFY(!shell->stage().busyCursor());
+}
+
+void ScreensTest::menuRepaintBringsMenuMusicBack()
+{
+    Shell* shell = startShell(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&shell->stage()));
+    Audio& audio = shell->audio();
+    QCoreApplication::processEvents();
+
+    // A repaint while the menu music plays leaves the song alone.
+    const int plays = audio.Music()->playCount();
+    shell->menu()->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(audio.Music()->playCount(), plays);
+
+    // Back from a game on playlist 4: the next repaint switches to slot 1 of playlist 1.
+    shell->menu()->hide();
+    audio.switchPlaylist(4);
+    audio.currentSongSlot = 3;
+    QVERIFY(audio.Music()->source().endsWith(QLatin1String("song6.mp3")));
+    shell->showMenu();
+    shell->menu()->repaint();
+    QTRY_COMPARE(audio.currentPlaylist, 1);
+    QCOMPARE(audio.currentSongSlot, 1);
+    QVERIFY(audio.Music()->source().endsWith(QLatin1String("song1.mp3")));
+}
+
+void ScreensTest::newCareerReadsBlankCareerAndComesBack()
+{
+    Shell* shell = startShell(true);
+    shell->game().career.playerName = QStringLiteral("left over");
+    QString seen;
+    answerMessage(&seen);
+    QTest::mouseClick(shell->menu()->btnMenu[0], Qt::LeftButton);
+    QVERIFY(seen.startsWith(QLatin1String("New Career|")));
+    QVERIFY(seen.contains(QLatin1String("not built yet")));
+    QCOMPARE(shell->game().career.playerName, QString());
+    QCOMPARE(shell->stage().currentPage(), shell->menu());
+    QVERIFY(!shell->stage().busyCursor());
+
+    // With the character screen in place, the menu hands over to it and hides.
+    bool opened = false;
+    shell->openCharacterScreen = [&](Shell&) { opened = true; };
+    QTest::mouseClick(shell->menu()->btnMenu[0], Qt::LeftButton);
+    QVERIFY(opened);
+    QVERIFY(shell->menu()->isHidden());
+
+    // LOAD GAME without a save screen says so and stays.
+    shell->showMenu();
+    answerMessage(&seen);
+    QTest::mouseClick(shell->menu()->btnMenu[1], Qt::LeftButton);
+    QVERIFY(seen.contains(QLatin1String("not available yet")));
+}
+
+void ScreensTest::optionsArrows()
+{
+    Shell* shell = startShell(true);
+    Audio& audio = shell->audio();
+    QTimer::singleShot(0, this, [&] {
+        auto* o = shell->stage().surface()->findChild<frmOptions*>(QStringLiteral("frmOptions"));
+        QVERIFY(o);
+        QCOMPARE(o->lblSound->text(), QStringLiteral("sound: 100%"));
+        QCOMPARE(o->lblMusic->text(), QStringLiteral("music: 80%"));
+        // Any mouse button going down on an arrow counts.
+        QTest::mousePress(o->Image1, Qt::RightButton);
+        QCOMPARE(audio.soundVolume, 100);
+        for (int i = 0; i < 12; ++i)
+            QTest::mousePress(o->Image2, Qt::LeftButton);
+        QCOMPARE(audio.soundVolume, 0);
+        QVERIFY(audio.Sound()->isMuted());
+        QCOMPARE(o->lblSound->text(), QStringLiteral("sound: 0%"));
+        QTest::mousePress(o->Image1, Qt::LeftButton);
+        QVERIFY(!audio.Sound()->isMuted());
+        QCOMPARE(audio.Sound()->volume(), -4500);
+        for (int i = 0; i < 7; ++i)
+            QTest::mousePress(o->Image4, Qt::LeftButton);
+        QCOMPARE(audio.musicVolume, 10);
+        QCOMPARE(audio.Music()->volume(), -4500);
+        QTest::mousePress(o->Image3, Qt::MiddleButton);
+        QCOMPARE(o->lblMusic->text(), QStringLiteral("music: 20%"));
+        QTest::mouseClick(o->Command2, Qt::LeftButton);
+    });
+    QCOMPARE(shell->openOptions(shell->menu()), int(frmOptions::BackToGame));
+    QCOMPARE(shell->stage().overlayDepth(), 0);
+}
+
+void ScreensTest::optionsSongOrderAndQuitToMenu()
+{
+    Shell* shell = startShell(true);
+    Audio& audio = shell->audio();
+    auto* opener = new QLabel(QStringLiteral("game screen"));
+    shell->stage().showPage(opener);
+    QPointer<QLabel> alive(opener);
+
+    QTimer::singleShot(0, this, [&] {
+        auto* o = shell->stage().surface()->findChild<frmOptions*>(QStringLiteral("frmOptions"));
+        QVERIFY(o->opMale->isChecked());
+        QCOMPARE(o->opMale->text(), QStringLiteral("continous play"));
+        QTest::mouseClick(o->Option2, Qt::LeftButton, {}, QPoint(8, o->Option2->height() / 2));
+        QVERIFY(audio.randomSongOrder);
+        // Save and load wait for the save screen.
+        QString seen;
+        answerMessage(&seen);
+        QTest::mouseClick(o->Command4, Qt::LeftButton);
+        QVERIFY(seen.contains(QLatin1String("not available yet")));
+        QTest::mouseClick(o->Command1, Qt::LeftButton);
+    });
+    QCOMPARE(shell->openOptions(opener), int(frmOptions::QuitToMenu));
+    QTRY_VERIFY(alive.isNull());
+    QCOMPARE(shell->stage().currentPage(), shell->menu());
+    QCOMPARE(shell->currentAudioSettings().randomOrder, true);
+}
+
+void ScreensTest::quitWritesSettingsAndEndsThroughPreview()
+{
+    Shell* shell = startShell(true);
+    shell->audio().musicVolume = 40;
+    shell->audio().soundVolume = 0;
+    QSignalSpy ended(shell, &Shell::programEnded);
+    QTest::mouseClick(shell->menu()->btnMenu[4], Qt::LeftButton);
+    const AudioSettings stored = readAudioSettings();
+    QCOMPARE(stored.music, 40);
+    QCOMPARE(stored.sound, 0);
+
+    auto* outro = shell->stage().surface()->findChild<frmOutro*>(QStringLiteral("frmOutro"));
+    QVERIFY(outro);
+    QTRY_VERIFY(!shell->menu());
+    QTest::mouseClick(outro, Qt::LeftButton);
+    auto* preview = shell->stage().surface()->findChild<frmPreview*>(QStringLiteral("frmPreview"));
+    QVERIFY(preview);
+    QVERIFY(ended.isEmpty());
+    QTest::mouseClick(preview, Qt::LeftButton);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!shell->hasAudio());
+    QVERIFY(!shell->stage().isVisible());
+}
+
+void ScreensTest::manualPaging_data()
+{
+    QTest::addColumn<QString>("presses");
+    QTest::addColumn<QList<int>>("leftPages");
+    QTest::newRow("previous on page 1 does nothing") << "p" << QList<int>{1};
+    QTest::newRow("forward to the end") << "nnnn" << QList<int>{3, 5, 7, 7};
+    QTest::newRow("and back") << "nnnppppn" << QList<int>{3, 5, 7, 5, 3, 1, 1, 3};
+}
+
+void ScreensTest::manualPaging()
+{
+    QFETCH(QString, presses);
+    QFETCH(QList<int>, leftPages);
+    for (int n = 1; n <= 8; ++n)
+        m_folder->touch(QStringLiteral("page%1.txt").arg(n), QByteArray("strana ") + QByteArray::number(n) + " \x8a\xe8\r\nnext");
+    Shell* shell = startShell(true);
+    QTest::mouseClick(shell->menu()->btnMenu[2], Qt::LeftButton);
+    auto* help = shell->stage().surface()->findChild<frmHelp*>(QStringLiteral("frmHelp"));
+    QVERIFY(help);
+    QCOMPARE(shell->stage().currentPage(), help);
+    QCOMPARE(help->lblLeft->text(), QString::fromUtf8("strana 1 Šč\nnext"));
+    QCOMPARE(help->lblRight->text(), QString::fromUtf8("strana 2 Šč\nnext"));
+
+    QList<int> seen;
+    for (QChar c : presses) {
+        QTest::mousePress(c == QLatin1Char('n') ? help->imgNext : help->imgPrevious, Qt::LeftButton);
+        seen << help->leftPage();
+        QVERIFY(help->lblRight->text().startsWith(QStringLiteral("strana %1").arg(help->leftPage() + 1)));
+    }
+    QCOMPARE(seen, leftPages);
+
+    QTest::mousePress(help->imgClose, Qt::LeftButton);
+    QTRY_VERIFY(!shell->stage().surface()->findChild<frmHelp*>());
+    QCOMPARE(shell->stage().currentPage(), shell->menu());
+}
+
+void ScreensTest::creditsTimeline()
+{
+    Shell* shell = startShell(true);
+    QTest::mouseClick(shell->menu()->btnMenu[3], Qt::LeftButton);
+    auto* credits = shell->stage().surface()->findChild<frmCredits*>(QStringLiteral("frmCredits"));
+    QVERIFY(credits);
+    credits->timer()->stop();
+    QSignalSpy closed(credits, &frmCredits::closed);
+
+    const QMap<int, QStringList> expected = {
+        {0, {"Quorvane Team"}},
+        {3, {}},
+        {4, {"the Quorvane developers", "executive producer\nlead designer", "lead programmer\nartist"}},
+        {11, {}},
+        {24, {"quality assurance testers", "the headless bot player\nthe seeded whole-game runs",
+              "the fuzz targets\nthe sanitizer builds", "and everyone who played a test build"}},
+        {106, {"SPECIAL WARNING:",
+               "winning a case in this game does not qualify you to practise law on any planet,",
+               "moon or space station. please do not try to object in a real court."}},
+    };
+    int ticks = 0;
+    while (closed.isEmpty() && ticks < 200) {
+        const int step = credits->stepCount();
+        credits->tick();
+        ++ticks;
+        if (expected.contains(step))
+            QCOMPARE(credits->visibleTexts(), expected[step]);
+        if (step == 18 || step == 55)
+            QVERIFY(credits->logoVarnok->isVisibleTo(credits));
+        if (step == 23 || step == 67)
+            QVERIFY(!credits->logoVarnok->isVisibleTo(credits));
+        if (step == 4 || step == 31)
+            QVERIFY(credits->Line1->isVisibleTo(credits));
+    }
+    // Steps 0 to 116, one a second: 117 seconds.
+    QCOMPARE(ticks, 117);
+    QTRY_VERIFY(!shell->stage().surface()->findChild<frmCredits*>());
+    QCOMPARE(shell->stage().currentPage(), shell->menu());
+
+    // A click ends them at once.
+    QTest::mouseClick(shell->menu()->btnMenu[3], Qt::LeftButton);
+    credits = shell->stage().surface()->findChild<frmCredits*>(QStringLiteral("frmCredits"));
+    credits->timer()->stop();
+    QTest::mouseClick(credits, Qt::LeftButton, {}, QPoint(400, 300));
+    QTRY_VERIFY(!shell->stage().surface()->findChild<frmCredits*>());
+}
+
+void ScreensTest::previewTimeline()
+{
+    Shell* shell = startShell(true);
+    auto* preview = new frmPreview(*shell);
+    shell->stage().showPage(preview);
+    preview->timer()->stop();
+    QSignalSpy ended(preview, &frmPreview::ended);
+    QCOMPARE(preview->countdownText(), QStringLiteral("Tessarine presentation TIME LEFT: 95 sec."));
+    QCOMPARE(preview->pictureName(), QStringLiteral("\\loi1.jpg"));
+
+    const QMap<int, QString> pictures = {{14, "\\loi1.jpg"}, {15, "\\loi2.jpg"}, {36, "\\loi3.jpg"}, {41, "\\loi6.jpg"},
+                                         {52, "\\loi9.jpg"}, {84, "\\loi9.jpg"}, {85, "\\loi10.jpg"}};
+    for (int second = 1; second <= 94; ++second) {
+        preview->tick();
+        if (pictures.contains(second))
+            QCOMPARE(preview->pictureName(), pictures[second]);
+    }
+    QCOMPARE(preview->countdownText(), QStringLiteral("Tessarine presentation TIME LEFT: 1 sec."));
+    QVERIFY(ended.isEmpty());
+    preview->tick();
+    QCOMPARE(ended.count(), 1);
+}
+
+void ScreensTest::portraitControl()
+{
+    m_folder->picture(QStringLiteral("lawyer3.jpg"), QSize(140, 150), Qt::red);
+    ucPicture pic;
+    QCOMPARE(pic.size(), QSize(150, 200));
+    QCOMPARE(pic.imgPicture->geometry(), QRect(5, 5, 140, 150));
+    QCOMPARE(pic.lblText->geometry(), QRect(5, 163, 140, 30));
+    QCOMPARE(pic.lblText->text(), QStringLiteral("name"));
+    pic.setProperty("text", QStringLiteral("Kara Vell"));
+    QCOMPARE(pic.lblText->text(), QStringLiteral("Kara Vell"));
+
+    // The callers' "folder\name.jpg", whatever the case of the letters.
+    pic.setProperty("picture", programFolder() + QStringLiteral("\\LAWYER3.jpg"));
+    const QColor shown = pic.imgPicture->pixmap().toImage().pixelColor(10, 10);
+    QVERIFY(shown.red() > 240 && shown.green() < 16 && shown.blue() < 16);
+    // A missing portrait shows a placeholder of the portrait's size instead of nothing.
+    pic.setPicture(programFolder() + QStringLiteral("\\nobody.jpg"));
+    QCOMPARE(pic.imgPicture->pixmap().size(), QSize(140, 150));
+}
+
+QTEST_MAIN(ScreensTest)
+#include "test_screens.moc"
