@@ -729,14 +729,32 @@ void EditorWindow::fillBox(Box array, int index, const QString& text)
     m_filling = true;
     setBoxText(box(array, index), text);
     m_filling = was;
+    markRejected(box(array, index), false);
 }
 
 void EditorWindow::boxEdited(Box array, int index)
 {
     if (m_filling)
         return;
-    if (storeBox(m_case, selection(), array, index, boxText(box(array, index))) == StoreResult::Stored)
+    QWidget* w = box(array, index);
+    const Selection s = selection();
+    const StoreResult r = storeBox(m_case, s, array, index, boxText(w));
+    if (r == StoreResult::Stored)
         m_modified = true;
+    // A number the field cannot take stays in the box but not in the case: show it in red until mended.
+    const BoxSpec* spec = findBox(array, index);
+    if (spec->kind == Conversion::Byte || spec->kind == Conversion::Int16 || spec->kind == Conversion::Int32)
+        markRejected(w, r == StoreResult::Ignored && qv::editor::boxText(m_case, s, array, index).has_value());
+}
+
+void EditorWindow::markRejected(QWidget* w, bool rejected)
+{
+    if (w->property("rejected").toBool() == rejected)
+        return;
+    w->setProperty("rejected", rejected);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Text, rejected ? QColor(200, 0, 0) : palette().color(QPalette::Text));
+    w->setPalette(pal);
 }
 
 void EditorWindow::redraw()

@@ -103,6 +103,7 @@ private:
 
     void boxEdited(Box array, int index);
     void fillBox(Box array, int index, const QString& text);
+    void markRejected(QWidget* box, bool rejected);
     void redraw();
     void applyCounts();
     void setBounds(Selector s, Bounds b);
