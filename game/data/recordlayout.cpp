@@ -64,13 +64,14 @@ std::int64_t fixedCount(const Field& f)
     return n;
 }
 
-// --- writing ---------------------------------------------------------------------------------
-
-class Writer {
+// Walks a record's fields in file order and keeps the path for error messages; the reader and the writer
+// supply what happens to each value and to a dynamic array's descriptor.
+template <class Derived>
+class RecordWalk {
 public:
-    explicit Writer(QByteArray& out) : m_out(out) { m_path.reserve(16); }
+    RecordWalk() { m_path.reserve(16); }
 
-    bool record(const RecordLayout& layout, const void* rec)
+    bool record(const RecordLayout& layout, void* rec)
     {
         for (const Field& f : layout) {
             m_path.push_back({&f});
@@ -82,7 +83,55 @@ public:
     }
     QString error() const { return m_error; }
 
+protected:
+    Derived& self() { return static_cast<Derived&>(*this); }
+
+    bool field(const Field& f, void* rec)
+    {
+        switch (f.shape) {
+        case Shape::Scalar: return self().value(f, f.address(rec));
+        case Shape::Fixed:
+            m_path.back().dims = f.fixedDims;
+            m_path.back().rank = f.rank;
+            return elements(f, static_cast<char*>(f.address(rec)), fixedCount(f));
+        case Shape::Dynamic: {
+            auto* arr = static_cast<DynArrayBase*>(f.address(rec));
+            if (!self().descriptor(f, arr))
+                return false;
+            m_path.back().dims = arr->dims().data();
+            m_path.back().rank = arr->rank();
+            return elements(f, static_cast<char*>(f.dynData(arr)), arr->total());
+        }
+        }
+        return false;
+    }
+
+    // The frame is kept by position: nested records push frames, which may move the others.
+    bool elements(const Field& f, char* first, std::int64_t count)
+    {
+        const std::size_t frame = m_path.size() - 1;
+        for (std::int64_t n = 0; n < count; ++n) {
+            m_path[frame].index = n;
+            if (!self().value(f, first + n * std::int64_t(f.stride)))
+                return false;
+        }
+        m_path[frame].index = -1;
+        return true;
+    }
+
+    std::vector<PathFrame> m_path;
+    QString m_error;
+};
+
+// --- writing ---------------------------------------------------------------------------------
+
+class Writer : public RecordWalk<Writer> {
+public:
+    explicit Writer(QByteArray& out) : m_out(out) {}
+
 private:
+    friend class RecordWalk<Writer>;
+
     template <class T>
     void raw(T v)
     {
@@ -96,7 +145,7 @@ private:
         return false;
     }
 
-    bool value(const Field& f, const void* p)
+    bool value(const Field& f, void* p)
     {
         switch (f.kind) {
         case Kind::Byte: m_out.append(char(*static_cast<const quint8*>(p))); return true;
@@ -128,68 +177,29 @@ private:
         return false;
     }
 
-    // `frame` is a position in m_path: nested records push frames, which may move the others.
-    bool elements(const Field& f, const char* first, std::int64_t count, std::size_t frame)
+    bool descriptor(const Field&, DynArrayBase* arr)
     {
-        for (std::int64_t n = 0; n < count; ++n) {
-            m_path[frame].index = n;
-            if (!value(f, first + n * std::int64_t(f.stride)))
-                return false;
+        const auto& dims = arr->dims();
+        raw(quint16(dims.size()));
+        for (auto d = dims.rbegin(); d != dims.rend(); ++d) {
+            raw(qint32(d->count));
+            raw(qint32(d->lower));
         }
-        m_path[frame].index = -1;
         return true;
     }
 
-    bool field(const Field& f, const void* rec)
-    {
-        void* owner = const_cast<void*>(rec);
-        switch (f.shape) {
-        case Shape::Scalar: return value(f, f.address(owner));
-        case Shape::Fixed: {
-            m_path.back().dims = f.fixedDims;
-            m_path.back().rank = f.rank;
-            return elements(f, static_cast<const char*>(f.address(owner)), fixedCount(f), m_path.size() - 1);
-        }
-        case Shape::Dynamic: {
-            auto* arr = static_cast<DynArrayBase*>(f.address(owner));
-            const auto& dims = arr->dims();
-            raw(quint16(dims.size()));
-            for (auto d = dims.rbegin(); d != dims.rend(); ++d) {
-                raw(qint32(d->count));
-                raw(qint32(d->lower));
-            }
-            m_path.back().dims = dims.data();
-            m_path.back().rank = int(dims.size());
-            return elements(f, static_cast<const char*>(f.dynData(arr)), arr->total(), m_path.size() - 1);
-        }
-        }
-        return false;
-    }
-
     QByteArray& m_out;
-    std::vector<PathFrame> m_path;
-    QString m_error;
 };
 
 // --- reading ---------------------------------------------------------------------------------
 
-class Reader {
+class Reader : public RecordWalk<Reader> {
 public:
-    Reader(const char* bytes, qsizetype size) : m_p(reinterpret_cast<const uchar*>(bytes)), m_size(size) { m_path.reserve(16); }
-
-    bool record(const RecordLayout& layout, void* rec)
-    {
-        for (const Field& f : layout) {
-            m_path.push_back({&f});
-            if (!field(f, rec))
-                return false;
-            m_path.pop_back();
-        }
-        return true;
-    }
-    QString error() const { return m_error; }
+    Reader(const char* bytes, qsizetype size) : m_p(reinterpret_cast<const uchar*>(bytes)), m_size(size) {}
 
 private:
+    friend class RecordWalk<Reader>;
+
     qsizetype left() const { return m_size - m_pos; }
 
     bool fail(const QString& what, qsizetype at)
@@ -262,32 +272,7 @@ private:
         return false;
     }
 
-    bool elements(const Field& f, char* first, std::int64_t count, std::size_t frame)
-    {
-        for (std::int64_t n = 0; n < count; ++n) {
-            m_path[frame].index = n;
-            if (!value(f, first + n * std::int64_t(f.stride)))
-                return false;
-        }
-        m_path[frame].index = -1;
-        return true;
-    }
-
-    bool field(const Field& f, void* rec)
-    {
-        switch (f.shape) {
-        case Shape::Scalar: return value(f, f.address(rec));
-        case Shape::Fixed: {
-            m_path.back().dims = f.fixedDims;
-            m_path.back().rank = f.rank;
-            return elements(f, static_cast<char*>(f.address(rec)), fixedCount(f), m_path.size() - 1);
-        }
-        case Shape::Dynamic: return dynamic(f, static_cast<DynArrayBase*>(f.address(rec)));
-        }
-        return false;
-    }
-
-    bool dynamic(const Field& f, DynArrayBase* arr)
+    bool descriptor(const Field& f, DynArrayBase* arr)
     {
         const qsizetype at = m_pos;
         if (!need(2, "the dimension count of an array"))
@@ -340,9 +325,7 @@ private:
                         at);
         }
         f.dynSetDims(arr, std::move(dims));
-        m_path.back().dims = arr->dims().data();
-        m_path.back().rank = arr->rank();
-        return elements(f, static_cast<char*>(f.dynData(arr)), total, m_path.size() - 1);
+        return true;
     }
 
     static constexpr int kShortText = 12;
@@ -350,8 +333,6 @@ private:
     qsizetype m_size;
     qsizetype m_pos = 0;
     std::unordered_map<std::string_view, QString> m_short; // keys point into the bytes being decoded
-    std::vector<PathFrame> m_path;
-    QString m_error;
 };
 
 } // namespace
@@ -360,7 +341,7 @@ bool encodeRecord(const RecordLayout& layout, const void* record, QByteArray& ou
 {
     out.clear();
     Writer w(out);
-    if (w.record(layout, record))
+    if (w.record(layout, const_cast<void*>(record)))
         return true;
     if (error)
         *error = w.error();
