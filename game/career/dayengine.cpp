@@ -63,6 +63,8 @@ int findDueMeeting(const Game& g)
 
 void prepareOffice(Game& g)
 {
+    g.personsPresent.clear();
+    g.personSelected = -1;
     g.dueMeeting = findDueMeeting(g);
     if (g.dueMeeting)
         g.st().showMeetingNotice(PersonName(g, g.career.meetings(g.dueMeeting).person) + QStringLiteral(" is waiting to see you."));
@@ -74,6 +76,7 @@ void prepareOffice(Game& g)
 void preparePlace(Game& g, bool markKnown)
 {
     CareerState& s = g.career;
+    g.dueMeeting = 0;
     g.personsPresent.clear();
     QList<ListEntry> entries;
     for (int p = 1; p <= g.loadedCase.personCount; ++p) {
@@ -181,6 +184,9 @@ void turnBoundary(Game& g)
         g.RunOpponentTurn(g);
         prepareOffice(g);
     } else if (s.currentPlace == 1) {
+        g.dueMeeting = 0;
+        g.personsPresent.clear();
+        g.personSelected = -1;
         st.showCourt();
         if (s.currentTurn == 2)
             g.OpenWitnessSelection(g);

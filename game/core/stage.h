@@ -27,7 +27,8 @@ class Stage {
 public:
     virtual ~Stage() = default;
 
-    // Waits. Both let pending interface events run; every wait is scaled by the game's wait speed.
+    // Waits, in the documented milliseconds; a screen stage scales them by Game::waitSpeed (the wait window's
+    // minutes too) and lets pending interface events run meanwhile.
     virtual void pause(int ms) = 0;
     virtual void processEvents() = 0;
     virtual void setCursorVisible(bool visible) = 0;
@@ -38,6 +39,7 @@ public:
     virtual void openGameScreen(Game& game) = 0;
     virtual void closeGameScreen() = 0;
     virtual void hidePanels() = 0;
+    // Shows one panel in front; what lies under it shows again when it is hidden.
     virtual void showPanel(Panel panel) = 0;
     virtual void hidePanel(Panel panel) = 0;
     virtual void showActionInfo(const QString& caption) = 0;

@@ -269,7 +269,6 @@ void openChat(Game& g)
     plain(g, QStringLiteral("Select the person that you want to call!"));
     c.busy = false;
     showList(g, QStringLiteral("Talk to person"));
-    st.hidePanels();
     st.showPanel(Panel::Irc);
     g.chatOpen = true;
     c.state = 1;

@@ -169,7 +169,6 @@ void browserSearch(Game& g)
     update(g, ComputerPart::Browser);
     ApplyDiscoveries(g, k, playerSideIndex(g), 1, false);
     ShowMonologue(g, QStringLiteral("shipoffice"), k);
-    st.showPanel(Panel::Monolog);
     checkClock(g);
 }
 

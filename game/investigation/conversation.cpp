@@ -29,8 +29,7 @@ void openConversation(Game& g, int person, const QString& background)
     st.setTalkBackground(background);
     fillTalkList(g, true);
     st.clearTalk();
-    st.hidePanels();
-    st.showPanel(Panel::Talk);
+    st.showPanel(Panel::Talk); // over the place or the office, which show again when it closes
     g.talkOpen = true;
 }
 

@@ -50,6 +50,7 @@ void ShowMonologue(Game& g, const QString& picture, int keyword)
     const Dialogue* d = dialogueAt(g, keyword, playerSideIndex(g), 1);
     const QString text = d && !d->lines[1].isEmpty() ? d->lines[1] : QString::fromLatin1(kNothingFound);
     g.st().showMonologue(picture, text);
+    g.st().showPanel(Panel::Monolog);
     g.st().setLogInCover(true);
     g.monologueOpen = true;
     if (keywordAt(g, keyword))

@@ -23,8 +23,6 @@ void readPoliceReport(Game& g)
     advanceClock(g, 30);
     st.hideActionInfo();
     ShowMonologue(g, QStringLiteral("shipoffice"), 0);
-    st.hidePanels();
-    st.showPanel(Panel::Monolog);
     setFlag(g.career.knownKeywords, 0);
     // The report's discoveries come from its defense record whichever side the player is on.
     ApplyDiscoveries(g, 0, 1, 1, false);
@@ -63,7 +61,6 @@ int pressOnPlace(Game& g, double x, double y)
         if (!keywordAt(g, k))
             continue; // a hotspot naming a keyword the case does not have is skipped
         ShowMonologue(g, picture, k);
-        g.st().showPanel(Panel::Monolog);
         setFlag(g.career.knownKeywords, k);
         ApplyDiscoveries(g, k, playerSideIndex(g), 1, false);
         g.examineMode = 0;

@@ -239,6 +239,14 @@ TEST_F(DayEngine, PlacesListThePersonsPresent)
     placeAt(2, 1, 77, "0959");
     checkClock(g);
     EXPECT_TRUE(g.personsPresent.empty());
+    // Nobody from the last place follows the lawyer into the office.
+    placeAt(2, 1, 3, "0959");
+    checkClock(g);
+    g.career.schedule[3] = 0;
+    g.career.currentTime = QStringLiteral("1159");
+    checkClock(g);
+    EXPECT_TRUE(g.personsPresent.empty());
+    EXPECT_FALSE(openTalk(g));
 }
 
 TEST_F(DayEngine, JustLoadedRedrawsThePlaceWithoutOtherEffects)

@@ -157,7 +157,7 @@ TEST(SimulateCommand, RefusesBadInput)
     QTemporaryDir dir;
     QFile junk(dir.filePath(QStringLiteral("junk.qvx")));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("\x05\x00ab", 4);
+    junk.write(QByteArray("\x05\x00" "ab", 4)); // a planet name of 5 bytes, 2 present
     junk.close();
     const QString missing = dir.filePath(QStringLiteral("none.qvx"));
     const QList<QStringList> cases = {
