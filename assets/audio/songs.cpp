@@ -30,7 +30,7 @@ std::vector<SongDef> makeSongs()
             BassStyle::RootFifth, DrumStyle::Pop, 0.0, 0.85, 0.3, 0.12, 11};
     s[2] = {"Bright Orbit", "menu and evenings: light, bouncing", 116, 41, kMixolydian,
             {{'A', {0, 6, 3, 0, 0, 6, 3, 4}}, {'B', {3, 3, 0, 0, 5, 6, 4, 4}}},
-            "aABBA", true, I::Pad, ChordStyle::Held, I::SoftLead, I::Bell, ArpStyle::UpDown16, I::Bass,
+            "aABBA", true, I::Pad, ChordStyle::Held, I::SoftLead, I::Bell, ArpStyle::Up8, I::Bass,
             BassStyle::Pulse, DrumStyle::Pop, 0.0, 0.6, 0.22, 0.1, 22};
     s[3] = {"Night Shift", "night: slow, floating, lonely", 72, 45, kDorian,
             {{'A', {0, 5, 2, 6, 0, 5, 3, 4}}, {'B', {3, 2, 5, 0, 3, 2, 6, 6}}},

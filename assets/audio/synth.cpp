@@ -17,6 +17,9 @@ void Buffer::mix(const Buffer& other, double gain)
 
 namespace {
 
+// Below -60 dB a decaying note is inaudible under the mix: stop rendering it there.
+constexpr double kSilent = 1e-3;
+
 // Sine of a phase given in cycles, from a table: the oscillators need thousands of these per note.
 double sinCycles(double cycles)
 {
@@ -86,7 +89,7 @@ struct Svf {
     {
         if (cutoff != lastCutoff) {
             lastCutoff = cutoff;
-            f = 2.0 * std::sin(kPi * std::min(cutoff, kRate / 6.0) / kRate);
+            f = 2.0 * sinCycles(std::min(cutoff, kRate / 6.0) / (2.0 * kRate));
         }
         return f;
     }
@@ -128,7 +131,7 @@ double adsr(double t, double held, double a, double d, double s, double r)
     if (t < held)
         return level(t);
     const double release = t - held;
-    if (release > r * 6.0)
+    if (release > r * 7.0)
         return 0.0;
     return level(held) * std::exp(-release / std::max(r, 1e-4));
 }
@@ -138,10 +141,10 @@ double adsr(double t, double held, double a, double d, double s, double r)
 double releaseTail(Instrument ins)
 {
     switch (ins) {
-    case Instrument::Pad: return 1.2;
-    case Instrument::Strings: return 0.9;
-    case Instrument::EPiano: return 0.5;
-    case Instrument::Bell: return 1.5;
+    case Instrument::Pad: return 0.8;
+    case Instrument::Strings: return 0.6;
+    case Instrument::EPiano: return 0.3;
+    case Instrument::Bell: return 0.4;
     case Instrument::Pluck: return 0.6;
     default: return 0.15;
     }
@@ -149,7 +152,7 @@ double releaseTail(Instrument ins)
 
 double noteTailSeconds(Instrument ins)
 {
-    return ins == Instrument::Bell || ins == Instrument::EPiano ? 4.0 : releaseTail(ins) * 6.0;
+    return ins == Instrument::Bell || ins == Instrument::EPiano ? 4.0 : releaseTail(ins) * 7.0;
 }
 
 void renderNote(Buffer& out, Instrument ins, const Note& note, double pan, uint64_t seed)
@@ -175,7 +178,7 @@ void renderNote(Buffer& out, Instrument ins, const Note& note, double pan, uint6
         for (size_t i = 0; i < count; ++i) {
             const double t = double(i) / kRate;
             const double env = adsr(t, note.length, attack, 1.0, 0.85, releaseTail(ins));
-            if (t > note.length && env < 1e-4)
+            if (t > note.length && env < kSilent)
                 break;
             const double vib = strings ? 1.0 + 0.004 * sinCycles(5.2 * t) * std::min(1.0, t / 0.6) : 1.0;
             double v = 0.0;
@@ -199,7 +202,7 @@ void renderNote(Buffer& out, Instrument ins, const Note& note, double pan, uint6
         for (size_t i = 0; i < count; ++i) {
             const double t = double(i) / kRate;
             const double env = adsr(t, note.length, 0.006, 0.25, sub ? 0.9 : 0.55, 0.07);
-            if (t > note.length && env < 1e-4)
+            if (t > note.length && env < kSilent)
                 break;
             phase += hz / kRate;
             const double sine = sinCycles(phase);
@@ -221,7 +224,7 @@ void renderNote(Buffer& out, Instrument ins, const Note& note, double pan, uint6
             double env = std::exp(-t / decay) * std::min(1.0, t / 0.003);
             if (t > note.length)
                 env *= std::exp(-(t - note.length) / releaseTail(ins));
-            if (env < 1e-4 && t > 0.01)
+            if (env < kSilent && t > 0.01)
                 break;
             const double index = (bell ? 2.4 : 1.6) * std::exp(-t / (bell ? 0.9 : 0.35)) + 0.2;
             pm += hz * ratio / kRate;
@@ -290,7 +293,7 @@ void renderNote(Buffer& out, Instrument ins, const Note& note, double pan, uint6
                     v = filter.lowpass(v, 1500.0 + 2500.0 * std::exp(-t / 0.2), 0.9);
                 }
             }
-            if (t > note.length && env < 1e-4)
+            if (t > note.length && env < kSilent)
                 break;
             out.add(first + i, v * env * vel * 0.3, pan);
         }
