@@ -24,7 +24,7 @@ frmIntro::frmIntro(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(she
     m_player->play();
 
     m_story = ShadowLabel::make(this, QStringLiteral("lblIntro"), QStringLiteral("lblIntroShadow"),
-                                QRect(90, 150, 620, 380), gameFont(QStringLiteral("BroadwayEngraved BT"), 22),
+                                QRect(70, 110, 660, 470), gameFont(QStringLiteral("BroadwayEngraved BT"), 20),
                                 QColor(255, 236, 140));
     m_story.setWordWrap(true);
     m_story.setAlignment(Qt::AlignLeft | Qt::AlignTop);

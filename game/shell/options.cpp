@@ -81,7 +81,10 @@ frmOptions::frmOptions(Shell& shell, QWidget* opener, QWidget* parent)
     Image4 = makeArrow(this, QStringLiteral("Image4"), QStringLiteral("\\ui\\arrow-down.png"), QPoint(325, 320));
 
     makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("song order"), QRect(420, 140, 260, 230));
-    const QString radioStyle = QStringLiteral("QRadioButton { color: #ebebeb; background: transparent; }");
+    const QString radioStyle = QStringLiteral(
+        "QRadioButton { color: #ebebeb; background: transparent; spacing: 10px; }"
+        "QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px; border: 2px solid #bfe4ff; }"
+        "QRadioButton::indicator:checked { background: #ffe68c; border-color: #ffe68c; }");
     opMale = new QRadioButton(QStringLiteral("continous play"), this);
     opMale->setObjectName(QStringLiteral("opMale"));
     opMale->setGeometry(450, 200, 220, 36);

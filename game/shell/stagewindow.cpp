@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -248,9 +249,12 @@ void StageWindow::setBusyCursor(bool busy)
 
 void StageWindow::setFullScreenMode(bool fullScreen)
 {
-    if (fullScreen)
+    if (fullScreen) {
         showFullScreen();
-    else {
+        // Without a window manager the full-screen request is not granted: take the screen ourselves.
+        if (QScreen* s = screen(); s && geometry() != s->geometry())
+            setGeometry(s->geometry());
+    } else {
         showNormal();
         if (width() < kWidth || height() < kHeight)
             resize(kWidth, kHeight);
