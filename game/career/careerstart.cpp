@@ -1,7 +1,9 @@
 #include "careerstart.h"
 
+#include "dayengine.h"
 #include "game.h"
 #include "jury.h"
+#include "news.h"
 
 #include <QDir>
 
@@ -133,6 +135,13 @@ void startCase(Game& g, bool prosecution)
     }
     s.opponentIndex = quint8(g.rnd.below(6) + 1);
     s.opponentReputation = g.opponentTable[s.opponentIndex].reputation;
+}
+
+void caseIntroClicked(Game& g)
+{
+    g.st().stopSound();
+    MorningNews(g);
+    openGameScreen(g);
 }
 
 } // namespace qv

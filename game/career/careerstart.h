@@ -37,4 +37,7 @@ bool selectCase(Game& g, const QString& folder, const QString& fileName, QString
 // "START GAME" on the case list: sets up the selected case, in the documented order.
 void startCase(Game& g, bool prosecution);
 
+// A click on the case introduction: the morning news, then the game screen and the first day.
+void caseIntroClicked(Game& g);
+
 } // namespace qv

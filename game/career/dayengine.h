@@ -12,7 +12,8 @@ void advanceClock(Game& g, int minutes);
 void checkClock(Game& g);
 void showClock(Game& g);
 
-// Opening the game screen each morning, after the morning news or after a load.
+// Opening the game screen each morning ("Start New Day" on the night screen), after the morning news or
+// after a load.
 void openGameScreen(Game& g);
 // The end-turn buttons of the office and the places.
 void endTurn(Game& g);

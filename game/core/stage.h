@@ -32,6 +32,7 @@ public:
     virtual void pause(int ms) = 0;
     virtual void processEvents() = 0;
     virtual void setCursorVisible(bool visible) = 0;
+    virtual void setHourglass(bool on) = 0;
     // The modal wait window: call window.step() once a minute until it returns true.
     virtual void runWaitWindow(Game& game, WaitWindow& window) = 0;
 

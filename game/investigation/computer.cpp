@@ -226,10 +226,10 @@ void openArgumentWindow(Game& g)
         c.argumentButton = QStringLiteral("Continue writing ") + which + QStringLiteral(" argument");
     c.argumentShown = false;
     update(g, ComputerPart::Argument);
-    st.setCursorVisible(false);
+    st.setHourglass(true);
     st.processEvents();
     st.pause(1000);
-    st.setCursorVisible(true);
+    st.setHourglass(false);
     c.argumentLabelShown = true;
     c.argumentQuitShown = true;
     c.argumentPicture = QStringLiteral("argumentwelcome");

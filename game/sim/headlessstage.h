@@ -23,6 +23,7 @@ public:
     void pause(int ms) override { pausedMs += ms; }
     void processEvents() override {}
     void setCursorVisible(bool) override {}
+    void setHourglass(bool) override {}
     void runWaitWindow(Game& game, WaitWindow& window) override;
 
     void openGameScreen(Game&) override { note("screen", QStringLiteral("game")); }

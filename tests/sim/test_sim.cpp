@@ -72,7 +72,7 @@ struct InvariantWatch {
 TEST(Simulation, ManySeedsOnGeneratedCasesKeepTheInvariants)
 {
     HeadlessStage stage;
-    int played = 0, withoutPersons = 0, withoutLaw = 0, malformed = 0, reachedTrial = 0;
+    int played = 0, withoutPersons = 0, withoutLaw = 0, withoutHotspots = 0, malformed = 0, reachedTrial = 0;
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         Rnd shapeRnd(seed * 7919);
         const CaseShape shape = randomShape(shapeRnd);
@@ -91,6 +91,7 @@ TEST(Simulation, ManySeedsOnGeneratedCasesKeepTheInvariants)
         ++played;
         withoutPersons += shape.persons == 0;
         withoutLaw += shape.paragraphs == 0;
+        withoutHotspots += shape.hotspotsPerPlace == 0;
         malformed += shape.malformed;
         reachedTrial += g.career.currentTime == QLatin1String("0750") && (g.career.currentDay >= c.trialStartDay);
     }
@@ -99,6 +100,7 @@ TEST(Simulation, ManySeedsOnGeneratedCasesKeepTheInvariants)
     // The generator really produced the awkward kinds of case.
     EXPECT_GT(withoutPersons, 10);
     EXPECT_GT(withoutLaw, 10);
+    EXPECT_GT(withoutHotspots, 10);
     EXPECT_GT(malformed, 50);
 }
 
