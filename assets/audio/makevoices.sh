@@ -22,19 +22,19 @@ voice() { # name espeak-voice speed pitch syllables sox-effects...
 }
 
 deloony=(lowpass 2400 bass +5 reverb 20 50 60)
-voice dm1 it+m3 145 18 "mobo lundu"  pitch -300 "${deloony[@]}"
-voice dm2 it+m3 135 22 "dolu wamoro" pitch -300 "${deloony[@]}"
-voice df1 it+f2 150 35 "muna lobuma" pitch -150 "${deloony[@]}"
+voice dm1 it+m3 145 18 "mobo lumdu"  pitch -300 "${deloony[@]}"
+voice dm2 it+m3 135 22 "dulo wamoro" pitch -300 "${deloony[@]}"
+voice df1 it+f2 150 35 "muno lobuma" pitch -150 "${deloony[@]}"
 voice df2 it+f2 140 40 "owa bulomi"  pitch -150 "${deloony[@]}"
 
 bedora=(chorus 0.6 0.9 50 0.4 0.25 2 -t reverb 35 50 80)
-voice bm1 it+m1 165 50 "liveno sera"  bend 0.05,300,0.2 0.3,-400,0.3 "${bedora[@]}"
-voice bm2 it+m1 160 45 "seleni avo"   bend 0.02,-200,0.2 0.3,450,0.25 "${bedora[@]}"
-voice bf1 it+f4 165 70 "elina velise" bend 0.05,400,0.2 0.3,-500,0.3 "${bedora[@]}"
+voice bm1 it+m1 165 50 "liveno sarelo" bend 0.05,300,0.2 0.3,-400,0.3 "${bedora[@]}"
+voice bm2 it+m1 160 45 "seleni avuli" bend 0.02,-200,0.2 0.3,450,0.25 "${bedora[@]}"
+voice bf1 it+f4 165 70 "elivo velise" bend 0.05,400,0.2 0.3,-500,0.3 "${bedora[@]}"
 voice bf2 it+f4 160 65 "vilene asira" bend 0.02,-300,0.2 0.3,500,0.25 "${bedora[@]}"
 
 zanatti=(highpass 280 treble +6 echo 0.8 0.7 3 0.5 reverse silence 1 0.01 0.5% reverse)
-voice zm1 it+m7 230 45 "kitzak tek"   "${zanatti[@]}"
-voice zm2 it+m7 240 40 "tsak kiptet"  "${zanatti[@]}"
-voice zf1 it+f5 230 65 "zikti katsi"  "${zanatti[@]}"
-voice zf2 it+f5 240 70 "tiki zaktek"  "${zanatti[@]}"
+voice zm1 it+m7 230 30 "kitzak tek"   pitch -200 "${zanatti[@]}"
+voice zm2 it+m7 240 30 "tsak kiptet"  pitch -200 "${zanatti[@]}"
+voice zf1 it+f5 230 65 "zikti kaptsi" "${zanatti[@]}"
+voice zf2 it+f5 240 70 "tikzi zaktek" "${zanatti[@]}"

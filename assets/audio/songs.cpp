@@ -469,7 +469,7 @@ Buffer renderSong(const SongDef& def)
         mix.l.resize(end);
         mix.r.resize(end);
     }
-    master(mix, -16.0, 0.93);
+    master(mix, -16.0, 0.89);
     return mix;
 }
 

@@ -1,5 +1,6 @@
 #include "mediacheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -60,6 +61,8 @@ WavInfo readWav(const std::string& path)
                 info.peak = std::max(info.peak, v);
                 if (s >= 32767 || s <= -32767)
                     ++info.clipped;
+                if (i % size_t(info.channels) == 0)
+                    info.first.push_back(s);
                 if (i % size_t(info.channels) == 0 && std::abs(s) > 100) {
                     const int sign = s > 0 ? 1 : -1;
                     if (prevSign && sign != prevSign)
@@ -76,6 +79,38 @@ WavInfo readWav(const std::string& path)
     }
     info.error = "no data chunk";
     return info;
+}
+
+double medianPitch(const WavInfo& wav, double minHz, double maxHz)
+{
+    const size_t win = 1024;
+    const size_t minLag = size_t(wav.rate / maxHz), maxLag = size_t(wav.rate / minHz);
+    std::vector<double> found;
+    for (size_t start = 0; start + win + maxLag <= wav.first.size(); start += 256) {
+        const int16_t* x = &wav.first[start];
+        double energy = 0.0;
+        for (size_t i = 0; i < win; ++i)
+            energy += double(x[i]) * x[i];
+        if (energy < win * 3000.0 * 3000.0)
+            continue; // quiet or silent frame
+        double best = 0.0;
+        size_t bestLag = 0;
+        for (size_t lag = minLag; lag <= maxLag; ++lag) {
+            double c = 0.0;
+            for (size_t i = 0; i < win; ++i)
+                c += double(x[i]) * x[i + lag];
+            if (c > best) {
+                best = c;
+                bestLag = lag;
+            }
+        }
+        if (bestLag)
+            found.push_back(double(wav.rate) / double(bestLag));
+    }
+    if (found.empty())
+        return 0.0;
+    std::nth_element(found.begin(), found.begin() + long(found.size() / 2), found.end());
+    return found[found.size() / 2];
 }
 
 Mp3Info readMp3(const std::string& path)

@@ -28,26 +28,30 @@ void expectCleanWav(const WavInfo& w, double minSeconds, double maxSeconds)
 
 TEST(GameAudio, VoicesAreShortNormalisedAndDifferByRaceAndSex)
 {
-    std::map<std::string, double> brightness; // zero crossings per second, averaged over both samples
+    // Per voice set, averaged over its two samples.
+    std::map<std::string, double> pitch, brightness;
     for (const char* race : {"d", "b", "z"}) {
         for (const char* sex : {"m", "f"}) {
+            const std::string set = std::string(race) + sex;
             for (int sample : {1, 2}) {
-                const std::string name = std::string(race) + sex + std::to_string(sample) + ".wav";
+                const std::string name = set + std::to_string(sample) + ".wav";
                 SCOPED_TRACE(name);
                 const WavInfo w = readWav(file(name));
                 expectCleanWav(w, 0.4, 1.0);
                 EXPECT_GT(w.peak, 0.85) << "not normalised";
-                brightness[std::string(race) + sex] += w.zeroCrossingsPerSecond / 2;
+                pitch[set] += medianPitch(w, 60.0, 300.0) / 2;
+                brightness[set] += w.zeroCrossingsPerSecond / 2;
             }
         }
     }
-    // The dark, low Deloony voices sit well below the others; women above men of the same race.
-    for (const char* sex : {"m", "f"}) {
-        EXPECT_LT(brightness[std::string("d") + sex] * 1.3, brightness[std::string("b") + sex]) << sex;
-        EXPECT_LT(brightness[std::string("d") + sex] * 1.3, brightness[std::string("z") + sex]) << sex;
-    }
+    // Women speak higher than men of their race; the round Deloony voices are the darkest and the
+    // clipped Zanatti ones the brightest.
     for (const char* race : {"d", "b", "z"})
-        EXPECT_LT(brightness[std::string(race) + "m"], brightness[std::string(race) + "f"]) << race;
+        EXPECT_LT(pitch[std::string(race) + "m"] * 1.15, pitch[std::string(race) + "f"]) << race;
+    for (const std::string sex : {"m", "f"}) {
+        EXPECT_LT(brightness["d" + sex] * 1.5, brightness["b" + sex]) << sex;
+        EXPECT_LT(brightness["b" + sex] * 1.2, brightness["z" + sex]) << sex;
+    }
 }
 
 TEST(GameAudio, EffectsAreCleanWavs)
