@@ -409,7 +409,7 @@ QWidget* EditorWindow::buildPersonsPage()
     SlideText2 = makeSelector("SlideText2", "Current person", true);
     g5->addWidget(SlideText2, 0, 0);
     g5->addWidget(makeBox(Box::Persons, 0), 0, 1);
-    g5->addWidget(makeBox(Box::Persons, 1), 0, 2);
+    g5->addWidget(makeBox(Box::Persons, 1), 0, 2, 1, 2);
     g5->addWidget(caption(QStringLiteral("days after start"), Frame5), 1, 2, Qt::AlignRight);
     g5->addWidget(makeBox(Box::Persons, 3), 1, 3);
     g5->addWidget(caption(QStringLiteral("place index"), Frame5), 2, 2, Qt::AlignRight);
@@ -438,7 +438,7 @@ QWidget* EditorWindow::buildPersonsPage()
     const int boxH = QLineEdit().sizeHint().height();
     const int w = narrowWidth() - 60;
     const int gap = 6;
-    const QRect area(30, boxH + gap + 4, w - 60, 90);
+    const QRect area(30, boxH + gap + 4, w - 60, 150);
     picHotspot->setArea(area);
     picHotspot->setFixedSize(w, area.bottom() + 4 + gap + boxH + 2);
     auto place = [&](int index, int x, int y) {
@@ -451,8 +451,8 @@ QWidget* EditorWindow::buildPersonsPage()
     place(5, area.right() + 8 - 2 * kNumberWidth - gap, area.bottom() + 4 + gap);
     place(6, area.right() + 8 - kNumberWidth, area.bottom() + 4 + gap);
     g6->addWidget(picHotspot, 3, 0, 1, 4, Qt::AlignHCenter);
-    g6->setRowStretch(4, 1);
-    v->addWidget(Frame6, 1);
+    v->addWidget(Frame6);
+    v->addStretch(1);
 
     connect(SlideText2, SIGNAL(NewMax(int)), this, SLOT(SlideText2_NewMax(int)));
     connect(SlideText2, SIGNAL(Change(int)), this, SLOT(SlideText2_Change(int)));
@@ -983,8 +983,11 @@ void EditorWindow::mnuCheck_Click()
         item->setData(Qt::UserRole, i);
     }
     const int warnings = int(m_problems.size()) - errors;
+    const QString folder = QDir::toNativeSeparators(mediaFolder());
     if (m_problems.isEmpty())
-        lblProblems->setText(QStringLiteral("No problems found. Pictures were looked for in %1.").arg(QDir::toNativeSeparators(mediaFolder())));
+        lblProblems->setText(QStringLiteral("No problems found. Pictures were looked for in %1.").arg(folder));
+    else if (errors == 0)
+        lblProblems->setText(QStringLiteral("Nothing the game cannot use; %1 picture(s) missing from %2.").arg(warnings).arg(folder));
     else
         lblProblems->setText(QStringLiteral("%1 problem(s) the game cannot use, %2 missing picture(s). Double-click a line to go there.")
                                  .arg(errors)
