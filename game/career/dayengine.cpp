@@ -161,7 +161,8 @@ void turnBoundary(Game& g)
         g.talkOpen = false;
         st.hidePanel(Panel::Talk);
     }
-    s.currentTurn = quint8(s.currentTurn + 1);
+    // A damaged save may hold any turn; past the fourth the day ends here rather than wrapping the byte.
+    s.currentTurn = quint8(qMin<int>(s.currentTurn, 4) + 1);
     if (s.currentTurn >= 2)
         st.showTurnTick(s.currentTurn - 1);
     expireMeetings(g);

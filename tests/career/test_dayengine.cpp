@@ -263,6 +263,16 @@ TEST_F(DayEngine, JustLoadedRedrawsThePlaceWithoutOtherEffects)
     EXPECT_EQ(opponentTurns, 0);
 }
 
+TEST_F(DayEngine, ADamagedTurnEndsTheDay)
+{
+    start();
+    placeAt(2, 255, 0, "1159");
+    checkClock(g);
+    EXPECT_EQ(g.career.currentDay, 3);
+    EXPECT_EQ(g.career.currentTurn, 0);
+    EXPECT_EQ(g.career.currentTime, QStringLiteral("0750"));
+}
+
 TEST_F(DayEngine, QuickSaveWritesTheNightState)
 {
     start();
