@@ -1,6 +1,9 @@
 // Whole investigations through the headless stage: many seeds on generated cases, and the command.
+#include "botplayer.h"
+#include "careerstart.h"
 #include "casegen.h"
 #include "clock.h"
+#include "dayengine.h"
 #include "game.h"
 #include "headlessstage.h"
 #include "simulatecommand.h"
@@ -124,6 +127,37 @@ TEST(Simulation, SameSeedSameGame)
     EXPECT_NE(a.first, other.first);
     EXPECT_EQ(a.second.currentDay, 5);
     EXPECT_GT(a.second.logCount, 0);
+}
+
+TEST(Simulation, ALoadedSaveThatDisagreesWithTheCaseStillPlays)
+{
+    Rnd r(9);
+    HeadlessStage stage;
+    Game g;
+    g.stage = &stage;
+    g.loadedCase = makeCase(r, CaseShape{});
+    startCase(g, false);
+    CareerState& s = g.career;
+    // As if the save belonged to another case or was damaged.
+    s.knownKeywords.redim(0, 3);
+    s.knownPersons.clear();
+    s.meetingCount = 9;
+    s.meetings.redim(1, 2);
+    s.meetings(1) = Meeting{200, 1, 2};
+    s.logCount = 5;
+    s.logTopics.redim(1, 2);
+    s.schedule[2] = 200;
+    s.currentPlace = 77;
+    s.currentTurn = 1;
+    s.currentTime = QStringLiteral("0830");
+    s.opponentIndex = 0;
+    g.justLoaded = -1;
+    BotPlayer bot(1);
+    stage.planner = [&bot](Game& game, Organiser& o) { bot.plan(game, o); };
+    openGameScreen(g);
+    playUntilTrial(g, bot);
+    EXPECT_EQ(s.currentDay, 5);
+    EXPECT_EQ(s.currentTime, QStringLiteral("0750"));
 }
 
 TEST(SimulateCommand, PrintsOneJsonLinePerGameAndRepeatsByteForByte)
