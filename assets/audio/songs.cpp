@@ -190,8 +190,9 @@ std::vector<MelodyNote> composeMelody(const Arranger& a, const std::vector<int>&
     };
     const Motif first = makeMotif();
     const Motif answer = makeMotif();
-    int pitch = 7 + 2; // around the third above the upper tonic
-    const int lo = 4, hi = 16;
+    // Scale steps above the tonic two octaves up from the bass: a singer's range, above the chords.
+    int pitch = 4;
+    const int lo = 0, hi = 12;
     for (int bar = 0; bar < 8; ++bar) {
         const int degree = chords[size_t(bar)];
         const Motif& m = bar < 4 ? first : answer;
