@@ -275,11 +275,11 @@ Buffer renderSong(const SongDef& def)
             const auto human = [&]() { return (feel.uniform() - 0.5) * 0.008; };
 
             if (ending) {
-                // The intro's last bars: one long tonic chord with a drum hit and a crash.
+                // The intro's last bars: a tonic chord held into the fade, with a drum hit and a crash.
                 if (b == 0) {
                     for (int t : a.chordSteps(0))
-                        a.note(def.chordInstrument, barStart, 8 * st * 4, def.root + 24 + a.semis(t), 0.6, 0.0, 0.5, 0);
-                    a.note(def.bass, barStart, 8 * st * 4, def.root, 0.8, 0.0, 0.1, 0);
+                        a.note(def.chordInstrument, barStart, 14 * st * 4, def.root + 24 + a.semis(t), 0.6, 0.0, 0.5, 0);
+                    a.note(def.bass, barStart, 14 * st * 4, def.root, 0.8, 0.0, 0.1, 0);
                     a.note(def.lead, barStart, 4 * st * 4, def.root + 24 + a.semis(7), 0.7, 0.1, 0.3, 0.2);
                     a.drum(Drum::Timpani, barStart, 0.9, 0.0, 0.4);
                     a.drum(Drum::Crash, barStart, 0.8, 0.3, 0.5);
