@@ -108,3 +108,16 @@ TEST(Persons, NamesPortraitsAndVoices)
     g.career.playerFemale = -1;
     EXPECT_EQ(playerVoiceSet(g), QStringLiteral("zf"));
 }
+
+TEST(Game, RoundingAndWaitSpeed)
+{
+    const std::pair<double, long long> cases[] = {{2.5, 2}, {3.5, 4}, {-0.5, 0}, {49.5, 50}, {50.4999, 50}, {7.5, 8}, {1e300 * 10, 0}};
+    for (auto [v, rounded] : cases)
+        EXPECT_EQ(roundHalfEven(v), rounded) << v;
+    qputenv("QV_WAIT_SPEED", "0");
+    EXPECT_EQ(waitSpeedFromEnvironment(), 0.0);
+    qputenv("QV_WAIT_SPEED", "fast");
+    EXPECT_EQ(waitSpeedFromEnvironment(), 1.0);
+    qunsetenv("QV_WAIT_SPEED");
+    EXPECT_EQ(waitSpeedFromEnvironment(), 1.0);
+}
