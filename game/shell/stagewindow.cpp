@@ -250,14 +250,21 @@ void StageWindow::setBusyCursor(bool busy)
 void StageWindow::setFullScreenMode(bool fullScreen)
 {
     if (fullScreen) {
+        if (!isFullScreen() && isVisible())
+            m_windowedGeometry = geometry();
         showFullScreen();
         // Without a window manager the full-screen request is not granted: take the screen ourselves.
         if (QScreen* s = screen(); s && geometry() != s->geometry())
             setGeometry(s->geometry());
     } else {
         showNormal();
-        if (width() < kWidth || height() < kHeight)
-            resize(kWidth, kHeight);
+        QRect g = m_windowedGeometry;
+        if (!g.isValid()) {
+            g = QRect(0, 0, kWidth, kHeight);
+            if (QScreen* s = screen())
+                g.moveCenter(s->availableGeometry().center());
+        }
+        setGeometry(g);
     }
 }
 

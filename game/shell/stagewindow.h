@@ -83,6 +83,7 @@ private:
     QGraphicsProxyWidget* m_proxy;
     QList<Overlay*> m_overlays;
     double m_scale = 1.0;
+    QRect m_windowedGeometry;
     bool m_busy = false;
 };
 

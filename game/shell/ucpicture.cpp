@@ -22,7 +22,7 @@ ucPicture::ucPicture(QWidget* parent) : QWidget(parent)
 
     // 20.25 points at the 96 dots per inch the layout was made for.
     lblText = makeLabel(this, QStringLiteral("lblText"), QRect(5, 163, 140, 30),
-                        gameFont(QStringLiteral("HuxleyVertical BT"), 27), QColor(20, 20, 20), QStringLiteral("name"));
+                        gameFont(QStringLiteral("HuxleyVertical BT"), 27), QColor(245, 230, 180), QStringLiteral("name"));
     lblText->setAlignment(Qt::AlignCenter);
 }
 
