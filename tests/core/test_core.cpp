@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace qv;
 
 TEST(Rnd, SameSeedSameDrawsAllInUnitInterval)
@@ -111,7 +113,7 @@ TEST(Persons, NamesPortraitsAndVoices)
 
 TEST(Game, RoundingAndWaitSpeed)
 {
-    const std::pair<double, long long> cases[] = {{2.5, 2}, {3.5, 4}, {-0.5, 0}, {49.5, 50}, {50.4999, 50}, {7.5, 8}, {1e300 * 10, 0}};
+    const std::pair<double, long long> cases[] = {{2.5, 2}, {3.5, 4}, {-0.5, 0}, {49.5, 50}, {50.4999, 50}, {7.5, 8}, {1e300, std::numeric_limits<long long>::max()}, {std::numeric_limits<double>::infinity(), 0}};
     for (auto [v, rounded] : cases)
         EXPECT_EQ(roundHalfEven(v), rounded) << v;
     qputenv("QV_WAIT_SPEED", "0");
