@@ -260,10 +260,13 @@ Buffer renderSong(const SongDef& def)
         tunes[letter] = composeMelody(a, chords, def.seed * 31 + uint64_t(letter), slow);
 
     int prevRoot = 0;
+    std::map<char, int> heard; // full plays of each section so far, this one included
     for (size_t section = 0; section < def.form.size(); ++section) {
         const char code = def.form[section];
         const bool quiet = std::islower(static_cast<unsigned char>(code));
         const char letter = char(std::toupper(static_cast<unsigned char>(code)));
+        if (!quiet)
+            ++heard[letter];
         const std::vector<int>& chords = def.chords.at(letter);
         const bool ending = !def.loops && section + 1 == def.form.size();
         const bool lastSection = section + 1 == def.form.size();
@@ -374,6 +377,10 @@ Buffer renderSong(const SongDef& def)
                     const double start = a.swingTime(bar, m.step) + human();
                     a.note(def.lead, start, m.len * st * 0.92, def.root + 24 + a.semis(m.scaleStep),
                            m.step == 0 ? 0.8 : 0.68, 0.1, 0.45, 0.3);
+                    // A returning section gets a second voice a third below, so the repeat grows.
+                    if (heard[letter] > 1)
+                        a.note(def.arpInstrument, start, m.len * st * 0.9, def.root + 24 + a.semis(m.scaleStep - 2),
+                               0.4, -0.35, 0.5, 0.3);
                 }
             }
 
