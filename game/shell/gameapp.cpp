@@ -85,8 +85,6 @@ int runGame(int argc, char** argv)
     }
     if (!folder.isEmpty())
         setProgramFolder(folder);
-    if (qEnvironmentVariableIsSet("QV_NO_AUDIO"))
-        options.noAudio = true;
 #ifdef QV_HAVE_GAME_FONTS
     registerGameFonts(programFolder());
 #endif

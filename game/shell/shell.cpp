@@ -10,6 +10,7 @@
 #include "programfolder.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTime>
 
 namespace qv {
@@ -22,6 +23,9 @@ Shell::Shell(const ShellOptions& options, QObject* parent)
     : QObject(parent), m_options(options), m_stage(std::make_unique<StageWindow>())
 {
     g_shell = this;
+    // Tests and machines without a screen get the silent players, which keep the timing without a device.
+    if (qEnvironmentVariableIsSet("QV_NO_AUDIO") || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        m_options.noAudio = true;
     m_game.waitSpeed = waitSpeed();
     m_game.programFolder = programFolder();
     connect(m_stage.get(), &StageWindow::closeRequested, this, [this] { endProgram(0); });

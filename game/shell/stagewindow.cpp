@@ -1,5 +1,7 @@
 #include "stagewindow.h"
 
+#include "media.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -196,6 +199,18 @@ bool StageWindow::eventFilter(QObject* watched, QEvent* event)
                 endOverlay(qobject_cast<QWidget*>(watched), 0);
     }
     return QGraphicsView::eventFilter(watched, event);
+}
+
+void StageWindow::pause(int ms)
+{
+    const int scaled = scaledMs(ms);
+    if (scaled <= 0) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(scaled, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void StageWindow::message(const QString& title, const QString& text)

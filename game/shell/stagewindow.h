@@ -44,6 +44,10 @@ public:
     // Number of overlays waiting now.
     int overlayDepth() const { return int(m_overlays.size()); }
 
+    // Waits `ms` milliseconds scaled by the wait speed while the interface keeps running (Escape, clicks,
+    // the players' ends). Sleeps in the event loop; at wait speed 0 it only lets pending events through.
+    static void pause(int ms);
+
     // A plain modal message with an "OK" button.
     void message(const QString& title, const QString& text);
 

@@ -1,4 +1,5 @@
 // The stage window: scaling with letterboxing, mouse mapping to the right control, modal overlays.
+#include "media.h"
 #include "stagewindow.h"
 
 #include <QLabel>
@@ -17,6 +18,7 @@ private slots:
     void clickAtScaledPosition();
     void overlayIsModalAndScales();
     void nestedOverlaysAndPages();
+    void pauseLetsEventsThrough();
 };
 
 namespace {
@@ -165,6 +167,31 @@ void StageTest::nestedOverlaysAndPages()
     QCOMPARE(stage.currentPage(), menu);
     delete outer;
     delete inner;
+}
+
+void StageTest::pauseLetsEventsThrough()
+{
+    // At wait speed 0 (tests) a pause only runs what is pending.
+    bool fired = false;
+    QTimer::singleShot(0, this, [&] { fired = true; });
+    QElapsedTimer t;
+    t.start();
+    StageWindow::pause(5000);
+    QVERIFY(fired);
+    QVERIFY(t.elapsed() < 1000);
+
+    // In play it waits the time, and timers and clicks keep working meanwhile.
+    const double speed = waitSpeed();
+    setWaitSpeed(1);
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+    timer.start(10);
+    t.restart();
+    StageWindow::pause(120);
+    setWaitSpeed(speed);
+    QVERIFY(t.elapsed() >= 115);
+    QVERIFY(ticks >= 5);
 }
 
 QTEST_MAIN(StageTest)
