@@ -131,6 +131,12 @@ CaseFile makeCase(Rnd& r, const CaseShape& shape)
                 d.protectiveEffect = qint16(r.below(11) - 5);
             }
     }
+    if (bad && r() < 0.15) {
+        // Counts that promise more than the arrays hold, as a hand-edited file may.
+        c.personCount = quint8(c.personCount + 1 + r.below(3));
+        c.placeLast = quint8(c.placeLast + r.below(3));
+        c.keywordLast = quint8(c.keywordLast + r.below(3));
+    }
     return c;
 }
 

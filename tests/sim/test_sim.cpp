@@ -74,9 +74,11 @@ struct InvariantWatch {
 
 TEST(Simulation, ManySeedsOnGeneratedCasesKeepTheInvariants)
 {
+    // QV_SIM_SEEDS runs a longer sweep by hand; the suite keeps to 300.
+    const int seeds = qMax(300, qEnvironmentVariableIntValue("QV_SIM_SEEDS"));
     HeadlessStage stage;
     int played = 0, withoutPersons = 0, withoutLaw = 0, withoutHotspots = 0, malformed = 0, reachedTrial = 0;
-    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    for (std::uint64_t seed = 1; seed <= std::uint64_t(seeds); ++seed) {
         Rnd shapeRnd(seed * 7919);
         const CaseShape shape = randomShape(shapeRnd);
         const CaseFile c = makeCase(shapeRnd, shape);
@@ -98,8 +100,8 @@ TEST(Simulation, ManySeedsOnGeneratedCasesKeepTheInvariants)
         malformed += shape.malformed;
         reachedTrial += g.career.currentTime == QLatin1String("0750") && (g.career.currentDay >= c.trialStartDay);
     }
-    EXPECT_EQ(played, 300);
-    EXPECT_EQ(reachedTrial, 300);
+    EXPECT_EQ(played, seeds);
+    EXPECT_EQ(reachedTrial, seeds);
     // The generator really produced the awkward kinds of case.
     EXPECT_GT(withoutPersons, 10);
     EXPECT_GT(withoutLaw, 10);
