@@ -202,12 +202,13 @@ std::vector<MelodyNote> composeMelody(const Arranger& a, const std::vector<int>&
             if (&h == &rhythm.front() || bar == 7) {
                 // Strong beat: the chord tone closest to where the line is.
                 int best = pitch, bestDist = 99;
-                for (int c : a.chordSteps(bar == 7 ? degree : degree)) {
+                for (int c : a.chordSteps(degree)) {
                     for (int o = -14; o <= 21; o += 7) {
                         const int cand = c + o;
                         if (cand < lo || cand > hi)
                             continue;
-                        const int d = std::abs(cand - pitch) + (bar == 7 && ((cand - degree) % 7) ? 1 : 0);
+                        // The closing note leans towards the chord's root.
+                        const int d = std::abs(cand - pitch) + (bar == 7 && (cand - degree) % 7 != 0 ? 1 : 0);
                         if (d < bestDist) {
                             bestDist = d;
                             best = cand;
@@ -259,7 +260,6 @@ Buffer renderSong(const SongDef& def)
     for (const auto& [letter, chords] : def.chords)
         tunes[letter] = composeMelody(a, chords, def.seed * 31 + uint64_t(letter), slow);
 
-    int prevRoot = 0;
     std::map<char, int> heard; // full plays of each section so far, this one included
     for (size_t section = 0; section < def.form.size(); ++section) {
         const char code = def.form[section];
@@ -269,7 +269,6 @@ Buffer renderSong(const SongDef& def)
             ++heard[letter];
         const std::vector<int>& chords = def.chords.at(letter);
         const bool ending = !def.loops && section + 1 == def.form.size();
-        const bool lastSection = section + 1 == def.form.size();
         for (int b = 0; b < 8; ++b) {
             const int bar = int(section) * 8 + b;
             const double barStart = bar * kStepsPerBar * st;
@@ -348,7 +347,6 @@ Buffer renderSong(const SongDef& def)
                 break;
             }
             }
-            prevRoot = root;
 
             // Arpeggio.
             if (def.arp != ArpStyle::None) {
@@ -455,10 +453,8 @@ Buffer renderSong(const SongDef& def)
                 a.drum(Drum::Shaker, at(14), 0.35, -0.4, 0.5);
                 break;
             }
-            (void)lastSection;
         }
     }
-    (void)prevRoot;
 
     Buffer mix = a.dry;
     mix.mix(reverbOf(a.reverbSend, def.reverbRoom, 0.35), def.reverbWet * 3.0);
