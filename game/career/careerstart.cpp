@@ -64,8 +64,15 @@ void applyCharacter(Game& g, const CharacterSheet& sheet)
 bool selectCase(Game& g, const QString& folder, const QString& fileName, QString* error)
 {
     CaseFile c;
-    if (!loadCaseFile(QDir(folder).filePath(fileName), c, error))
+    QString why;
+    if (!loadCaseFile(QDir(folder).filePath(fileName), c, &why)) {
+        // The game stays as it was: the player is told and picks another case.
+        if (g.stage)
+            g.st().showMessage(QStringLiteral("The case file %1 cannot be read.\n%2").arg(fileName, why));
+        if (error)
+            *error = why;
         return false;
+    }
     g.loadedCase = std::move(c);
     g.career.caseFileName = fileName;
     g.career.caseInProgress = 0;

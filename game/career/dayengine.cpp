@@ -274,9 +274,16 @@ void endTurn(Game& g)
     checkClock(g);
 }
 
-bool quickSave(const Game& g, const QString& folder, QString* error)
+bool quickSave(Game& g, const QString& folder, QString* error)
 {
-    return saveCareer(QDir(folder).filePath(QStringLiteral("Quick Save.sav")), g.career, error);
+    QString why;
+    if (saveCareer(QDir(folder).filePath(QStringLiteral("Quick Save.sav")), g.career, &why))
+        return true;
+    if (g.stage)
+        g.st().showMessage(QStringLiteral("The game could not be saved.\n") + why);
+    if (error)
+        *error = why;
+    return false;
 }
 
 } // namespace qv

@@ -17,7 +17,7 @@ void showClock(Game& g);
 void openGameScreen(Game& g);
 // The end-turn buttons of the office and the places.
 void endTurn(Game& g);
-// The night screen's "Quick save": folder/"Quick Save.sav", replacing an earlier one.
-bool quickSave(const Game& g, const QString& folder, QString* error = nullptr);
+// The night screen's "Quick save": folder/"Quick Save.sav", replacing an earlier one; a failure is shown.
+bool quickSave(Game& g, const QString& folder, QString* error = nullptr);
 
 } // namespace qv

@@ -86,6 +86,9 @@ public:
     // The computer.
     virtual void updateComputer(Game& game, ComputerPart part) = 0;
 
+    // A failure the player must know about (an unreadable case, a save that could not be written).
+    virtual void showMessage(const QString& text) = 0;
+
     // The news screen: open (replacing the current screen), one sentence at a time, close.
     virtual void openNews() = 0;
     virtual void showNewsSentence(const QString& sentence) = 0; // empty: hide balloon, label and tail

@@ -84,6 +84,7 @@ public:
     void playSoundEffect(const QString&, bool) override {}
     void stopSound() override {}
     void updateComputer(Game&, ComputerPart) override {}
+    void showMessage(const QString& text) override { note("message", text); }
     void openNews() override { note("news", QStringLiteral("open")); }
     void showNewsSentence(const QString& sentence) override
     {

@@ -87,6 +87,7 @@ TEST_F(RulesTest, SelectingACaseReplacesOnlyTheCase)
     QString error;
     EXPECT_FALSE(selectCase(g, dir.path(), QStringLiteral("missing.qvx"), &error));
     EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(eventsOf(QStringLiteral("message")).size(), 1);
     EXPECT_EQ(g.career.caseFileName, QStringLiteral("a.qvx"));
     EXPECT_EQ(g.loadedCase.caseName, QStringLiteral("The Silo Fire"));
 }

@@ -284,4 +284,6 @@ TEST_F(DayEngine, QuickSaveWritesTheNightState)
     EXPECT_EQ(saved.currentTurn, 0);
     EXPECT_EQ(saved.currentTime, QStringLiteral("0750"));
     EXPECT_EQ(saved.currentDay, 2);
+    EXPECT_FALSE(quickSave(g, dir.filePath(QStringLiteral("no/such/folder"))));
+    EXPECT_EQ(eventsOf(QStringLiteral("message")).size(), 1);
 }
