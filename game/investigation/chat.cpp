@@ -259,6 +259,8 @@ void TypeChatMessage(Game& g, const QString& text)
 
 void openChat(Game& g)
 {
+    if (g.career.currentPlace != 0) // the chat runs on the office screen
+        return;
     Stage& st = g.st();
     ChatSession& c = g.chat;
     st.showChatPortrait(QString(), QString());

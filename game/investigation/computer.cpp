@@ -21,6 +21,8 @@ QString paragraph(const Game& g, int page)
 
 void switchComputerOn(Game& g)
 {
+    if (g.career.currentPlace != 0)
+        return;
     ComputerView& c = g.computer;
     c = ComputerView{};
     c.monitorShown = true;

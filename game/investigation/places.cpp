@@ -18,6 +18,8 @@ int hotspotLimit(const CasePlace& place)
 
 void readPoliceReport(Game& g)
 {
+    if (g.career.currentPlace != 0) // the report lies in the office
+        return;
     Stage& st = g.st();
     st.showActionInfo(QStringLiteral("READING POLICE REPORT"));
     advanceClock(g, 30);

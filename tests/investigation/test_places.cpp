@@ -23,6 +23,9 @@ TEST_F(RulesTest, PoliceReportShowsTheSidesTextButAppliesTheDefenseRecord)
     EXPECT_EQ(g.career.currentTime, QStringLiteral("0910"));
     EXPECT_EQ(g.career.logCount, 1);
     EXPECT_EQ(g.career.logTopics(1), QStringLiteral("Police report"));
+    placeAt(1, 1, 2, "0810"); // only in the office
+    readPoliceReport(g);
+    EXPECT_EQ(g.career.currentTime, QStringLiteral("0810"));
 }
 
 TEST_F(RulesTest, HotspotsReactOnlyInExamineModeAndStrictlyInside)
