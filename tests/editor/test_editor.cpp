@@ -205,6 +205,7 @@ private slots:
     void unreadableOrCancelledOpenChangesNothing();
     void unsavedChangesAreAskedAbout();
     void checkCaseListsProblemsAndGoesThere();
+    void damagedListsAreShownWithoutHarm();
     void systemInfo();
 
 private:
@@ -693,6 +694,36 @@ void TestEditor::checkCaseListsProblemsAndGoesThere()
     QTest::mouseClick(w.frmProblems->findChild<QPushButton*>("cmdCheckAgain"), Qt::LeftButton);
     for (int i = 0; i < w.lstProblems->count(); ++i)
         QVERIFY(!w.lstProblems->item(i)->text().contains(QStringLiteral("newPlaces")));
+}
+
+// Counts that disagree with their arrays, and a keyword without dialogues although persons exist.
+void TestEditor::damagedListsAreShownWithoutHarm()
+{
+    CaseFile c = sampleCase();
+    c.places(1).hotspotCount = 3;    // one element only
+    c.keywords(1).dialogues.clear(); // a reader must accept this
+    c.personCount = 3;               // two elements only
+    QVERIFY(saveCaseFile(path("d.qvx"), c));
+    EditorWindow& w = *window;
+    QVERIFY(w.loadCase(path("d.qvx")));
+    selectorOf(w, "SlideText3")->setProperty("Num", 1);
+    selectorOf(w, "SlideText4")->setProperty("Num", 3);
+    selectorOf(w, "SlideText2")->setProperty("Num", 3);
+    selectorOf(w, "SlideText5")->setProperty("Num", 1);
+    selectorOf(w, "SlideText6")->setProperty("Num", 2);
+    QCOMPARE(shown(w, "txtPlaces(3)"), QStringLiteral("0"));
+    QCOMPARE(shown(w, "txtKeyword(2)"), QString());
+    QCOMPARE(w.caseFile(), c); // looking changes nothing
+    type(w, "txtPlaces(3)", QStringLiteral("5"));
+    type(w, "txtPersons(1)", QStringLiteral("Ghostzm1"));
+    QCOMPARE(w.caseFile(), c);
+
+    // The first real line creates the keyword's dialogues for every person, keeping the case well formed.
+    type(w, "txtKeyword(17)", QStringLiteral("Hm."));
+    const auto& d = w.caseFile().keywords(1).dialogues;
+    QCOMPARE(d.ubound(1), 2);
+    QCOMPARE(d.ubound(2), 3);
+    QCOMPARE(d(2, 2).lines[2], QStringLiteral("Hm."));
 }
 
 void TestEditor::systemInfo()
