@@ -217,11 +217,9 @@ void StageWindow::message(const QString& title, const QString& text)
 {
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("messageOverlay"));
-    box->setAutoFillBackground(true);
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Window, QColor(16, 20, 40));
-    pal.setColor(QPalette::WindowText, QColor(230, 230, 160));
-    box->setPalette(pal);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#messageOverlay { background: #101428; border: 2px solid #c0a060; border-radius: 6px; }"
+                                      "QLabel { color: #e6e6a0; }"));
     box->setFixedWidth(420);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(24, 20, 24, 20);
