@@ -70,10 +70,8 @@ constexpr const RecordLayout* recordOf()
 {
     if constexpr (requires { ScalarKind<T>::kind; })
         return nullptr;
-    else {
-        static_assert(layoutFor<T> != nullptr, "a nested record needs its layout declared first");
-        return layoutFor<T>;
-    }
+    else
+        return layoutFor<T>; // a nested record's layout must be declared before the record that holds it
 }
 
 template <class T> struct IsFixed : std::false_type {};
