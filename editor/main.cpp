@@ -2,6 +2,7 @@
 #include "casecheck.h"
 #include "casefile.h"
 #include "recordtool.h"
+#include "solvability.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -32,6 +33,10 @@ const char kHelp[] =
     "  --check CASE.qvx [--no-media]      list what the game cannot use, one line per problem:\n"
     "                                     FILE: WHERE: WHAT. Pictures missing from the case's folder\n"
     "                                     are warnings and do not fail the check; --no-media skips them.\n"
+    "                                     A well-formed case is then played through from both sides:\n"
+    "                                     texts, places and persons no lawyer can ever reach are errors;\n"
+    "                                     what only the court or a lucky call reveals, and questions no\n"
+    "                                     side can ask in court, are warnings.\n"
     "                                     Exit 0 clean, 1 problems found, 2 file unreadable.\n"
     "  --help, --version\n";
 
@@ -49,12 +54,21 @@ int check(const QStringList& args)
     const QString media = a.flags.contains(QStringLiteral("--no-media")) ? QString() : QFileInfo(a.input).absolutePath();
     int errors = 0;
     QByteArray out;
-    for (const CaseProblem& p : checkCase(c, media)) {
-        const bool warning = p.severity == CaseProblem::MissingMedia;
+    auto print = [&](const CaseProblem& p, bool warning) {
         errors += warning ? 0 : 1;
         out += (a.input + QStringLiteral(": ") + p.where + QStringLiteral(": ") + (warning ? QStringLiteral("warning: ") : QString())
                 + p.what + QLatin1Char('\n'))
                    .toUtf8();
+    };
+    for (const CaseProblem& p : checkCase(c, media))
+        print(p, p.severity == CaseProblem::MissingMedia);
+    // Following the clues only makes sense through well-formed lists and indices.
+    if (errors == 0) {
+        const SolvabilityReport s = checkSolvability(c);
+        for (const CaseProblem& p : s.errors)
+            print(p, false);
+        for (const CaseProblem& p : s.warnings)
+            print(p, true);
     }
     printOut(out);
     return errors ? ExitProblems : ExitOk;
