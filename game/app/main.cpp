@@ -4,6 +4,9 @@
 #include "simulatecommand.h"
 #ifdef QV_GUI
 #include "gameapp.h"
+#ifdef QV_SCREENS
+#include "screens.h"
+#endif
 #endif
 
 #include <QCoreApplication>
@@ -38,7 +41,11 @@ int main(int argc, char** argv)
 #ifdef QV_GUI
     // The game needs a QApplication, the tools must not: decide before either exists.
     if (isGameCommandLine(argc, argv))
+#ifdef QV_SCREENS
+        return runGame(argc, argv, installScreens);
+#else
         return runGame(argc, argv);
+#endif
 #endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));

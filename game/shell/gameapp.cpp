@@ -69,7 +69,7 @@ bool parseGameOptions(const QStringList& args, ShellOptions& options, QString& f
     return true;
 }
 
-int runGame(int argc, char** argv)
+int runGame(int argc, char** argv, const std::function<void(Shell&)>& install)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
@@ -90,6 +90,8 @@ int runGame(int argc, char** argv)
 #endif
 
     Shell shell(options);
+    if (install)
+        install(shell);
     shell.start();
     return app.exec();
 }

@@ -1,0 +1,334 @@
+#include "careerscreens.h"
+
+#include "clockscreens.h"
+#include "cp1250.h"
+#include "game.h"
+#include "media.h"
+#include "programfolder.h"
+#include "qtstage.h"
+#include "shell.h"
+
+#include <QDir>
+#include <QValidator>
+
+namespace qv {
+
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        // Names are stored in the code page of the save files; anything else could not be written back.
+        if (input.size() > CharacterSheet::maxNameLength)
+            return Invalid;
+        for (QChar c : input)
+            if (!isCp1250(c) || c.category() == QChar::Other_Control)
+                return Invalid;
+        return Acceptable;
+    }
+};
+
+static QLabel* background(QWidget* page, const QString& picture)
+{
+    auto* bg = new QLabel(page);
+    bg->setObjectName(QStringLiteral("background"));
+    bg->setGeometry(0, 0, 800, 600);
+    bg->setScaledContents(true);
+    bg->setPixmap(loadPicture(picture, QSize(800, 600)));
+    return bg;
+}
+
+static QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, QRect r)
+{
+    auto* b = new QRadioButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(r);
+    b->setFont(gameFont(QStringLiteral("Arial"), 14, true));
+    b->setStyleSheet(QStringLiteral("color:#ffffc0;"));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+static QLabel* groupFrame(QWidget* parent, const QString& name, const QString& caption, QRect r)
+{
+    auto* f = new QLabel(parent);
+    f->setObjectName(name);
+    f->setGeometry(r);
+    f->setStyleSheet(QStringLiteral("border:1px solid #c0c090; border-radius:4px; background:rgba(0,0,30,140);"));
+    auto* t = makeLabel(parent, name + QStringLiteral("Caption"), QRect(r.left() + 10, r.top() - 12, 200, 22),
+                        gameFont(QStringLiteral("Andy"), 20, true), QColor(255, 220, 120), caption);
+    t->adjustSize();
+    t->setStyleSheet(QStringLiteral("color:#ffdc78; background:#000018; padding:0 4px;"));
+    return f;
+}
+
+frmCharacter::frmCharacter(Shell& shell, QWidget* parent)
+    : QWidget(parent)
+    , m_shell(shell)
+{
+    setObjectName(QStringLiteral("frmCharacter"));
+    setFixedSize(800, 600);
+    background(this, QStringLiteral("space"));
+    auto title = ShadowLabel::make(this, QStringLiteral("lblTitle"), QStringLiteral("lblTitleShadow"), QRect(0, 10, 800, 60),
+                                   gameFont(QStringLiteral("HuxleyVertical BT"), 52), QColor(255, 255, 192));
+    title.setText(QStringLiteral("Character Generation"));
+    title.setAlignment(Qt::AlignCenter);
+
+    makeLabel(this, QStringLiteral("lblName"), QRect(30, 82, 80, 28), gameFont(QStringLiteral("Andy"), 22, true),
+              QColor(255, 220, 120), QStringLiteral("Name:"));
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setGeometry(110, 82, 250, 28);
+    txtName->setFont(gameFont(QStringLiteral("Arial"), 16, true));
+    txtName->setMaxLength(CharacterSheet::maxNameLength);
+    txtName->setValidator(new NameValidator(txtName));
+
+    groupFrame(this, QStringLiteral("fraSex"), QStringLiteral("SEX"), QRect(30, 135, 330, 50));
+    opMale = option(this, QStringLiteral("opMale"), QStringLiteral("Male"), QRect(45, 148, 120, 28));
+    opFemale = option(this, QStringLiteral("opFemale"), QStringLiteral("female"), QRect(200, 148, 120, 28));
+    auto* sexGroup = new QButtonGroup(this);
+    sexGroup->addButton(opMale);
+    sexGroup->addButton(opFemale);
+
+    groupFrame(this, QStringLiteral("fraRace"), QStringLiteral("Race"), QRect(30, 205, 330, 150));
+    const QStringList races = {QStringLiteral("Deloony"), QStringLiteral("Bedora"), QStringLiteral("Zanatti")};
+    auto* raceGroup = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        opRace[i] = option(this, QStringLiteral("opRace(%1)").arg(i), races[i], QRect(45, 218 + i * 26, 110, 24));
+        raceGroup->addButton(opRace[i]);
+    }
+    lblRaceInfo = makeLabel(this, QStringLiteral("lblRaceInfo"), QRect(160, 214, 195, 136), gameFont(QStringLiteral("Arial"), 11),
+                            QColor(220, 220, 255));
+    lblRaceInfo->setWordWrap(true);
+    lblRaceInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    groupFrame(this, QStringLiteral("fraSkill"), QStringLiteral("SPECIAL SKILL"), QRect(30, 375, 460, 165));
+    const QStringList skills = {QStringLiteral("fast talking"), QStringLiteral("Full hour saturday"), QStringLiteral("SPY"),
+                                QStringLiteral("sex appeal"), QStringLiteral("expert writer"), QStringLiteral("hacker")};
+    auto* skillGroup = new QButtonGroup(this);
+    for (int i = 0; i < 6; ++i) {
+        opSkill[i] = option(this, QStringLiteral("opSkill(%1)").arg(i), skills[i], QRect(45, 388 + i * 25, 190, 24));
+        skillGroup->addButton(opSkill[i]);
+    }
+    lblSkillInfo = makeLabel(this, QStringLiteral("lblSkillInfo"), QRect(240, 386, 245, 150), gameFont(QStringLiteral("Arial"), 11),
+                             QColor(220, 220, 255));
+    lblSkillInfo->setWordWrap(true);
+    lblSkillInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Photo = new QLabel(this);
+    Photo->setObjectName(QStringLiteral("Photo"));
+    Photo->setGeometry(500, 82, 270, 360);
+    Photo->setScaledContents(true);
+    Photo->setStyleSheet(QStringLiteral("border:2px solid #c0c090;"));
+
+    btnStart = screenButton(this, QStringLiteral("btnStart"), QStringLiteral("sTART GAME"), QRect(560, 470, 180, 50));
+    btnBack = screenButton(this, QStringLiteral("btnBack"), QStringLiteral("BACK TO MENU"), QRect(560, 530, 180, 50));
+
+    opMale->setChecked(true);
+    opRace[0]->setChecked(true);
+    opSkill[0]->setChecked(true);
+    connect(txtName, &QLineEdit::textChanged, this, [this](const QString& t) {
+        m_sheet.setName(t);
+        btnStart->setEnabled(m_sheet.canStart());
+    });
+    connect(opMale, &QRadioButton::clicked, this, [this] { m_sheet.female = 0; redraw(); });
+    connect(opFemale, &QRadioButton::clicked, this, [this] { m_sheet.female = -1; redraw(); });
+    for (int i = 0; i < 3; ++i)
+        connect(opRace[i], &QRadioButton::clicked, this, [this, i] {
+            m_sheet.race = i + 1;
+            lblRaceInfo->setText(raceDescription(i + 1));
+            redraw();
+        });
+    for (int i = 0; i < 6; ++i)
+        connect(opSkill[i], &QRadioButton::clicked, this, [this, i] {
+            m_sheet.skill = i + 1;
+            lblSkillInfo->setText(skillDescription(i + 1));
+            redraw();
+        });
+    connect(btnStart, &QPushButton::clicked, this, [this] {
+        if (!m_sheet.canStart())
+            return;
+        m_shell.stage().setBusyCursor(true);
+        applyCharacter(m_shell.game(), m_sheet);
+        showCaseList(m_shell);
+        m_shell.stage().closePage(this);
+    });
+    connect(btnBack, &QPushButton::clicked, this, [this] {
+        m_shell.showMenu();
+        m_shell.stage().closePage(this);
+    });
+    btnStart->setEnabled(false);
+    redraw();
+}
+
+void frmCharacter::redraw()
+{
+    Photo->setPixmap(loadPicture(bigPortraitPath(m_sheet.race, m_sheet.female), QSize(270, 360)));
+}
+
+QStringList frmVarnok::caseFiles(const QString& folder)
+{
+    QDir dir(folder);
+    return dir.entryList({QStringLiteral("*.qvx")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+}
+
+frmVarnok::frmVarnok(Shell& shell, QWidget* parent)
+    : QWidget(parent)
+    , m_shell(shell)
+{
+    setObjectName(QStringLiteral("frmVarnok"));
+    setFixedSize(800, 600);
+    background(this, QStringLiteral("space"));
+    auto head = ShadowLabel::make(this, QStringLiteral("lblCases"), QStringLiteral("lblCasesShadow"), QRect(30, 20, 220, 40),
+                                  gameFont(QStringLiteral("HuxleyVertical BT"), 40), QColor(255, 255, 192));
+    head.setText(QStringLiteral("Cases"));
+    File1 = new QListWidget(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(30, 70, 220, 400);
+    File1->setFont(gameFont(QStringLiteral("Arial"), 14));
+    File1->addItems(caseFiles(programFolder()));
+
+    frame = new QLabel(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(270, 20, 500, 450);
+    frame->setStyleSheet(QStringLiteral("border:1px solid #c0c090; border-radius:4px; background:rgba(0,0,30,150);"));
+    lblTitle = ShadowLabel::make(this, QStringLiteral("lblTitle"), QStringLiteral("lblTitleShadow"), QRect(285, 30, 470, 50),
+                                 gameFont(QStringLiteral("HuxleyVertical BT"), 40), QColor(255, 220, 120));
+    lblTitle.setAlignment(Qt::AlignCenter);
+    lblIntro = makeLabel(this, QStringLiteral("lblIntro"), QRect(290, 90, 460, 290), gameFont(QStringLiteral("Arial"), 14),
+                         QColor(220, 220, 255));
+    lblIntro->setWordWrap(true);
+    lblIntro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSide = makeLabel(this, QStringLiteral("lblSide"), QRect(290, 395, 200, 28), gameFont(QStringLiteral("Andy"), 22, true),
+                        QColor(255, 220, 120), QStringLiteral("Select your side:"));
+    opDefense = option(this, QStringLiteral("opDefense"), QStringLiteral("defense"), QRect(300, 428, 140, 28));
+    opProsecution = option(this, QStringLiteral("opProsecution"), QStringLiteral("prosecution"), QRect(470, 428, 160, 28));
+    opDefense->setChecked(true);
+
+    btnStart = screenButton(this, QStringLiteral("btnStart"), QStringLiteral("START GAME"), QRect(600, 490, 170, 50));
+    btnOptions = screenButton(this, QStringLiteral("btnOptions"), QStringLiteral("options"), QRect(30, 490, 170, 50));
+    btnBack = screenButton(this, QStringLiteral("btnBack"), QStringLiteral("BACK TO MENU"), QRect(30, 545, 170, 50));
+    setCaseShown(false);
+
+    connect(File1, &QListWidget::itemClicked, this, &frmVarnok::caseClicked);
+    connect(btnOptions, &QPushButton::clicked, this, [this] { m_shell.openOptions(this); });
+    connect(btnBack, &QPushButton::clicked, this, [this] {
+        m_shell.showMenu();
+        m_shell.stage().closePage(this);
+    });
+    connect(btnStart, &QPushButton::clicked, this, [this] {
+        m_shell.stage().setBusyCursor(true);
+        startCase(m_shell.game(), opProsecution->isChecked());
+        m_shell.stage().showPage(new frmPlanetWelcome(m_shell));
+        m_shell.stage().closePage(this);
+    });
+}
+
+void frmVarnok::setCaseShown(bool shown)
+{
+    frame->setVisible(shown);
+    lblTitle.setVisible(shown);
+    lblIntro->setVisible(shown);
+    lblSide->setVisible(shown);
+    opDefense->setVisible(shown);
+    opProsecution->setVisible(shown);
+    btnStart->setEnabled(shown);
+}
+
+void frmVarnok::caseClicked(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    Game& g = m_shell.game();
+    if (!selectCase(g, programFolder(), item->text()))
+        return;
+    lblTitle.setText(g.loadedCase.caseName);
+    lblIntro->setText(g.loadedCase.levelIntroduction);
+    setCaseShown(true);
+}
+
+frmPlanetWelcome::frmPlanetWelcome(Shell& shell, QWidget* parent)
+    : QWidget(parent)
+    , m_shell(shell)
+{
+    setObjectName(QStringLiteral("frmPlanetWelcome"));
+    setFixedSize(800, 600);
+    Game& g = shell.game();
+    if (shell.hasAudio() || !shell.options().noAudio) {
+        shell.audio().StopMusic();
+        shell.audio().switchPlaylist(g.loadedCase.songNumber);
+    }
+    background(this, QStringLiteral("stars"));
+    auto* pic = new QLabel(this);
+    pic->setObjectName(QStringLiteral("imgPlanet"));
+    pic->setGeometry(440, 120, 320, 320);
+    pic->setScaledContents(true);
+    pic->setPixmap(loadPicture(QStringLiteral("\\") + g.loadedCase.planetPicture, QSize(320, 320)));
+    auto welcome = ShadowLabel::make(this, QStringLiteral("lblWelcome"), QStringLiteral("lblWelcomeShadow"), QRect(40, 40, 380, 50),
+                                     gameFont(QStringLiteral("HuxleyVertical BT"), 40), QColor(255, 255, 192));
+    welcome.setText(QStringLiteral("Welcome to"));
+    auto name = ShadowLabel::make(this, QStringLiteral("lblPlanet"), QStringLiteral("lblPlanetShadow"), QRect(40, 90, 380, 70),
+                                  gameFont(QStringLiteral("HuxleyVertical BT"), 60), QColor(255, 220, 120));
+    name.setText(g.loadedCase.planetName);
+    auto* desc = makeLabel(this, QStringLiteral("lblDescription"), QRect(40, 180, 380, 380), gameFont(QStringLiteral("Arial"), 15),
+                           QColor(220, 220, 255), g.loadedCase.planetDescription);
+    desc->setWordWrap(true);
+    desc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A click anywhere goes on: the labels and the picture pass their clicks to the screen.
+    for (QLabel* l : findChildren<QLabel*>())
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shell.stage().setBusyCursor(false);
+}
+
+void frmPlanetWelcome::mousePressEvent(QMouseEvent*)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    m_shell.stage().showPage(new frmCaseIntro(m_shell));
+    m_shell.stage().closePage(this);
+}
+
+frmCaseIntro::frmCaseIntro(Shell& shell, QWidget* parent)
+    : QWidget(parent)
+    , m_shell(shell)
+{
+    setObjectName(QStringLiteral("frmCaseIntro"));
+    setFixedSize(800, 600);
+    const Game& g = shell.game();
+    background(this, QStringLiteral("\\") + g.loadedCase.casePicture);
+    // textColor is stored red in the lowest byte.
+    const quint32 c = quint32(g.loadedCase.textColor);
+    const QColor color(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff));
+    lblIntro = ShadowLabel::make(this, QStringLiteral("lblIntro"), QStringLiteral("lblIntroShadow"), QRect(40, 40, 720, 520),
+                                 gameFont(QStringLiteral("Arial"), 18, true), color, Qt::black, 2, 1);
+    lblIntro.setWordWrap(true);
+    lblIntro.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblIntro.setText(g.career.playerSide != 0 ? g.loadedCase.prosecutionIntroduction : g.loadedCase.defenseIntroduction);
+    lblIntro.text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblIntro.shadow->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void frmCaseIntro::mousePressEvent(QMouseEvent*)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    if (auto* st = dynamic_cast<QtStage*>(m_shell.game().stage))
+        st->setReplacedByNews(this);
+    caseIntroClicked(m_shell.game());
+}
+
+void showCharacterScreen(Shell& shell)
+{
+    shell.stage().showPage(new frmCharacter(shell));
+    shell.stage().setBusyCursor(false);
+}
+
+void showCaseList(Shell& shell)
+{
+    shell.stage().showPage(new frmVarnok(shell));
+    shell.stage().setBusyCursor(false);
+}
+
+} // namespace qv

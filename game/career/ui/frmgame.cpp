@@ -1,0 +1,339 @@
+#include "frmgame.h"
+
+#include "chat.h"
+#include "clock.h"
+#include "computer.h"
+#include "conversation.h"
+#include "dayengine.h"
+#include "places.h"
+#include "frmvisor.h"
+#include "game.h"
+#include "media.h"
+#include "options.h"
+#include "shell.h"
+#include "ucpicture.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace qv {
+
+void ClickLabel::mousePressEvent(QMouseEvent* e)
+{
+    emit pressed(e->position().toPoint());
+    QLabel::mousePressEvent(e);
+}
+
+void ClickLabel::mouseMoveEvent(QMouseEvent* e)
+{
+    emit moved(e->position().toPoint());
+    QLabel::mouseMoveEvent(e);
+}
+
+static QLabel* pictureLabel(QWidget* parent, const QString& name, QRect rect, const QString& picture = QString())
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(rect);
+    l->setScaledContents(true);
+    if (!picture.isEmpty())
+        l->setPixmap(loadPicture(picture, rect.size()));
+    return l;
+}
+
+frmGame::frmGame(Shell& shell, QWidget* parent)
+    : QWidget(parent)
+    , m_shell(shell)
+    , m_g(shell.game())
+{
+    setObjectName(QStringLiteral("frmGame"));
+    setFixedSize(800, 600);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setFocusPolicy(Qt::StrongFocus);
+
+    background = pictureLabel(this, QStringLiteral("background"), QRect(0, 0, 800, 600),
+                              m_g.loadedCase.casePicture.isEmpty() ? QString() : m_g.loadedCase.casePicture);
+
+    buildOffice();
+    buildPlace();
+    buildTalk();
+    buildChat();
+    buildComputer();
+    buildMonolog();
+    picCrash = pictureLabel(this, QStringLiteral("picCrash"), QRect(0, 0, 651, 600), QStringLiteral("bluescreen"));
+
+    picActionInfo = pictureLabel(this, QStringLiteral("picActionInfo"), QRect(150, 250, 350, 100), QStringLiteral("ui\\action-panel.png"));
+    auto* hourglass = pictureLabel(picActionInfo, QStringLiteral("imgActionInfo"), QRect(16, 26, 48, 48), QStringLiteral("ui\\hourglass.png"));
+    Q_UNUSED(hourglass);
+    lblActionInfo = makeLabel(picActionInfo, QStringLiteral("lblActionInfo"), QRect(72, 10, 270, 80),
+                              gameFont(QStringLiteral("Andy"), 22, true), QColor(40, 30, 0));
+    lblActionInfo->setAlignment(Qt::AlignCenter);
+    lblActionInfo->setWordWrap(true);
+    picActionInfo->hide();
+
+    buildColumn();
+
+    // Stacking order: the action info ends on top, then the balloon, the crash picture, the chat, the talk.
+    picTalk->raise();
+    picIRC->raise();
+    picCrash->raise();
+    picMonolog->raise();
+    picActionInfo->raise();
+    hidePanels();
+    setMeetingNotice(QString());
+}
+
+void frmGame::buildColumn()
+{
+    picPlayer = new ucPicture(this);
+    picPlayer->setObjectName(QStringLiteral("picPlayer"));
+    picPlayer->setGeometry(650, 0, 150, 200);
+    picPlayer->setToolTip(QStringLiteral("Your Picture"));
+    picPlayer->setPicture(m_g.career.playerPortrait);
+    picPlayer->setText(m_g.career.playerName);
+
+    picReputation = new QLabel(this);
+    picReputation->setObjectName(QStringLiteral("picReputation"));
+    picReputation->setGeometry(650, 200, 150, 31);
+    picReputation->setToolTip(QStringLiteral("Reputation"));
+    picReputation->setStyleSheet(QStringLiteral("background:#1a1a30; border:1px solid #8a8a60;"));
+    lblREP = makeLabel(picReputation, QStringLiteral("lblREP"), QRect(0, 0, 150, 31),
+                       gameFont(QStringLiteral("Arial"), 14, true), QColor(255, 255, 192));
+    lblREP->setAlignment(Qt::AlignCenter);
+    lblREP->setStyleSheet(QStringLiteral("border:none; background:transparent;"));
+
+    picWatch = new QLabel(this);
+    picWatch->setObjectName(QStringLiteral("picWatch"));
+    picWatch->setGeometry(650, 230, 150, 121);
+    picWatch->setToolTip(QStringLiteral("DadoreD Watch"));
+    picWatch->setStyleSheet(QStringLiteral("background:#101018; border:2px solid #8a8a60; border-radius:10px;"));
+    lblDay = makeLabel(picWatch, QStringLiteral("lblDay"), QRect(5, 18, 140, 30), gameFont(QStringLiteral("Quartz"), 20),
+                       QColor(120, 255, 120));
+    lblTime = makeLabel(picWatch, QStringLiteral("lblTime"), QRect(5, 52, 140, 52), gameFont(QStringLiteral("Quartz"), 40),
+                        QColor(120, 255, 120));
+    for (QLabel* l : {lblDay, lblTime}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(QStringLiteral("border:none; background:transparent;"));
+    }
+
+    picMiniVisor = new ClickLabel(this);
+    picMiniVisor->setObjectName(QStringLiteral("picMiniVisor"));
+    picMiniVisor->setGeometry(650, 350, 150, 200);
+    picMiniVisor->setToolTip(QStringLiteral("Paw Color"));
+    picMiniVisor->setStyleSheet(QStringLiteral("background:#2a3a2a; border:2px solid #8a8a60; border-radius:8px;"));
+    auto* title = makeLabel(picMiniVisor, QStringLiteral("lblPlacesToGo"), QRect(5, 8, 140, 26),
+                            gameFont(QStringLiteral("Andy"), 20, true), QColor(255, 255, 192), QStringLiteral("Places to go"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(picMiniVisor, &ClickLabel::pressed, this, [this] { openOrganiser(); });
+    for (int i = 0; i < 4; ++i) {
+        lblPlaceToGo[i] = new ClickLabel(picMiniVisor);
+        lblPlaceToGo[i]->setObjectName(QStringLiteral("lblPlaceToGo(%1)").arg(i));
+        lblPlaceToGo[i]->setGeometry(10, 45 + i * 36, 106, 30);
+        lblPlaceToGo[i]->setFont(gameFont(QStringLiteral("Arial"), 13, true));
+        lblPlaceToGo[i]->setStyleSheet(QStringLiteral("color:#ffffc0; border:none; background:transparent;"));
+        lblPlaceToGo[i]->setWordWrap(true);
+        connect(lblPlaceToGo[i], &ClickLabel::pressed, this, [this] { openOrganiser(); });
+        imgCheck[i] = new ClickLabel(picMiniVisor);
+        imgCheck[i]->setObjectName(QStringLiteral("imgCheck(%1)").arg(i));
+        imgCheck[i]->setGeometry(118, 48 + i * 36, 24, 24);
+        imgCheck[i]->setStyleSheet(QStringLiteral("border:none; background:transparent;"));
+        imgCheck[i]->setPixmap(loadPicture(QStringLiteral("ui\\tick.png"), QSize(24, 24)));
+        imgCheck[i]->hide();
+        connect(imgCheck[i], &ClickLabel::pressed, this, [this] { openOrganiser(); });
+    }
+    picLogIn = pictureLabel(this, QStringLiteral("picLogIn"), QRect(650, 350, 150, 200), QStringLiteral("ui\\busy.png"));
+    picLogIn->hide();
+
+    btnOptions = new QPushButton(QStringLiteral("options"), this);
+    btnOptions->setObjectName(QStringLiteral("btnOptions"));
+    btnOptions->setGeometry(651, 550, 149, 50);
+    btnOptions->setToolTip(QStringLiteral("Options Menu"));
+    btnOptions->setFont(gameFont(QStringLiteral("BroadwayEngraved BT"), 20));
+    btnOptions->setStyleSheet(QStringLiteral("QPushButton{border-image:url(%1); color:#ffffc0;}")
+                                  .arg(mediaPath(QStringLiteral("ui\\button"), QStringLiteral("png"))));
+    connect(btnOptions, &QPushButton::clicked, this, [this] {
+        if (!m_busy)
+            m_shell.openOptions(this);
+    });
+
+    btnF1 = new QPushButton(this);
+    btnF1->setObjectName(QStringLiteral("btnF1"));
+    btnF1->setGeometry(760, 10, 31, 31);
+    btnF1->setIcon(QIcon(loadPicture(QStringLiteral("ui\\help.png"), QSize(31, 31))));
+    btnF1->setIconSize(QSize(31, 31));
+    btnF1->setFlat(true);
+    btnF1->setFocusPolicy(Qt::NoFocus);
+    connect(btnF1, &QPushButton::clicked, this, [this] { m_shell.openHelpModal(); });
+}
+
+QPushButton* frmGame::iconButton(QWidget* parent, const QString& name, const QString& icon, const QString& tip, QPoint pos)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setGeometry(QRect(pos, QSize(51, 51)));
+    b->setToolTip(tip);
+    b->setIcon(QIcon(loadPicture(QStringLiteral("ui\\") + icon + QStringLiteral(".png"), QSize(51, 51))));
+    b->setIconSize(QSize(51, 51));
+    b->setFlat(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+static QList<QWidget*> frameLines(QWidget* parent, const QString& prefix, QRect r, int first)
+{
+    // Light-yellow lines with a black copy 2 pixels lower right, the shadows made first so they lie under.
+    QList<QWidget*> lines;
+    const QList<QRect> rects = {QRect(r.left(), r.top(), r.width(), 2), QRect(r.left(), r.bottom(), r.width(), 2),
+                                QRect(r.left(), r.top(), 2, r.height()), QRect(r.right(), r.top(), 2, r.height() + 2)};
+    int n = first;
+    for (const QRect& rr : rects) {
+        auto* shadow = new QWidget(parent);
+        shadow->setObjectName(QStringLiteral("%1Shadow(%2)").arg(prefix).arg(n));
+        shadow->setGeometry(rr.translated(2, 2));
+        shadow->setStyleSheet(QStringLiteral("background:black;"));
+        shadow->setAttribute(Qt::WA_StyledBackground);
+        lines << shadow;
+    }
+    for (const QRect& rr : rects) {
+        auto* line = new QWidget(parent);
+        line->setObjectName(QStringLiteral("%1(%2)").arg(prefix).arg(n++));
+        line->setGeometry(rr);
+        line->setStyleSheet(QStringLiteral("background:#ffffc0;"));
+        line->setAttribute(Qt::WA_StyledBackground);
+        lines << line;
+    }
+    return lines;
+}
+
+void frmGame::buildOffice()
+{
+    picOffice = pictureLabel(this, QStringLiteral("picOffice"), QRect(0, 0, 651, 600),
+                             m_g.career.officePicture.isEmpty() ? QStringLiteral("ShipOffice") : m_g.career.officePicture);
+    Command1 = iconButton(picOffice, QStringLiteral("Command1"), QStringLiteral("computer"), QStringLiteral("Computer"), {20, 530});
+    Command3 = iconButton(picOffice, QStringLiteral("Command3"), QStringLiteral("organiser"), QStringLiteral("Paw Color"), {80, 530});
+    Command5 = iconButton(picOffice, QStringLiteral("Command5"), QStringLiteral("report"), QStringLiteral("Police Report"), {140, 530});
+    Command6 = iconButton(picOffice, QStringLiteral("Command6"), QStringLiteral("meeting"), QStringLiteral("Arange Meeting"), {200, 530});
+    btnMeeting = iconButton(picOffice, QStringLiteral("btnMeeting"), QStringLiteral("receive"), QStringLiteral("Recive person"), {270, 530});
+    Command4 = iconButton(picOffice, QStringLiteral("Command4"), QStringLiteral("endturn"), QStringLiteral("End Turn"), {570, 530});
+    officeLines = frameLines(picOffice, QStringLiteral("lnOffice"), QRect(260, 470, 380, 118), 0);
+    officeNotice = ShadowLabel::make(picOffice, QStringLiteral("lblMeetingNotice"), QStringLiteral("lblMeetingNoticeShadow"),
+                                     QRect(330, 480, 300, 100), gameFont(QStringLiteral("Andy"), 22, true),
+                                     QColor(255, 255, 192), Qt::black, 2, 2);
+    officeNotice.setWordWrap(true);
+    for (QPushButton* b : {Command1, Command3, Command5, Command6, btnMeeting, Command4})
+        b->raise();
+
+    connect(Command1, &QPushButton::clicked, this, [this] { act([](Game& g) { switchComputerOn(g); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { openOrganiser(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { act([](Game& g) { readPoliceReport(g); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { act([](Game& g) { openChat(g); }); });
+    connect(btnMeeting, &QPushButton::clicked, this, [this] { act([](Game& g) { receivePerson(g); }); });
+    connect(Command4, &QPushButton::clicked, this, [this] { act([](Game& g) { endTurn(g); }); });
+}
+
+void frmGame::act(const std::function<void(Game&)>& action)
+{
+    // Clicks that arrive while an action of this screen is still running are ignored.
+    if (m_busy)
+        return;
+    QPointer<frmGame> self(this);
+    m_busy = true;
+    action(m_g);
+    if (self)
+        m_busy = false;
+}
+
+QWidget* frmGame::panel(Panel p) const
+{
+    switch (p) {
+    case Panel::Office: return picOffice;
+    case Panel::Other: return picOther;
+    case Panel::Talk: return picTalk;
+    case Panel::Irc: return picIRC;
+    case Panel::Computer: return picComputer;
+    case Panel::Monolog: return picMonolog;
+    case Panel::Crash: return picCrash;
+    }
+    return nullptr;
+}
+
+void frmGame::hidePanels()
+{
+    for (Panel p : {Panel::Office, Panel::Computer, Panel::Monolog, Panel::Crash, Panel::Irc, Panel::Talk, Panel::Other})
+        panel(p)->hide();
+}
+
+void frmGame::showPanel(Panel p)
+{
+    QWidget* w = panel(p);
+    w->show();
+    w->raise();
+    picActionInfo->raise();
+}
+
+void frmGame::hidePanel(Panel p) { panel(p)->hide(); }
+
+void frmGame::setActionInfo(const QString& caption, bool shown)
+{
+    if (shown)
+        lblActionInfo->setText(caption);
+    picActionInfo->setVisible(shown);
+    if (shown)
+        picActionInfo->raise();
+}
+
+void frmGame::setPlacesToGo(const QStringList& names, bool lastTwoVisible)
+{
+    for (int i = 0; i < 4; ++i) {
+        lblPlaceToGo[i]->setText(names.value(i));
+        lblPlaceToGo[i]->setVisible(i < 2 || lastTwoVisible);
+    }
+}
+
+void frmGame::setMeetingNotice(const QString& text)
+{
+    const bool shown = !text.isEmpty();
+    officeNotice.setText(text);
+    officeNotice.setVisible(shown);
+    for (QWidget* w : officeLines)
+        w->setVisible(shown);
+    btnMeeting->setVisible(shown);
+}
+
+void frmGame::setFixedColumnVisible(bool shown)
+{
+    for (QWidget* w : {static_cast<QWidget*>(picPlayer), static_cast<QWidget*>(btnF1), static_cast<QWidget*>(picReputation),
+                       static_cast<QWidget*>(picWatch), static_cast<QWidget*>(picMiniVisor), static_cast<QWidget*>(btnOptions)})
+        w->setVisible(shown);
+}
+
+void frmGame::openOrganiser()
+{
+    // The cover lies over the shortcut while a conversation or an examination is open.
+    if (picLogIn->isVisible() || m_busy)
+        return;
+    m_g.planningOpen = 0;
+    frmVisor::run(m_shell, m_g, nullptr);
+}
+
+bool frmGame::eventFilter(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }
+
+void frmGame::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1) {
+        m_shell.openHelpModal();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        m_g.skipSpeech = -1;
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+} // namespace qv

@@ -1,0 +1,52 @@
+#pragma once
+// frmSaveLoad: saving the career under a name, or picking a save to go on with; deleting saves.
+#include "careerstate.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+namespace qv {
+
+class Shell;
+struct CaseFile;
+
+// The file name for a typed save name: one ".sav" dropped when the name is longer than it, then ".sav"
+// added. Empty when the name could reach outside the program folder or holds a control character.
+QString saveFileName(const QString& typed);
+// The preview of a save: the player and reputation, and the case lines when a case is in progress.
+QString savePreviewText(const CareerState& state, const QString& caseName);
+
+class frmSaveLoad : public QWidget {
+    Q_OBJECT
+public:
+    frmSaveLoad(Shell& shell, QWidget* caller, bool saveMode, QWidget* parent = nullptr);
+
+    QLabel* title = nullptr;
+    QListWidget* slotList = nullptr;
+    QLineEdit* SaveName = nullptr;
+    QPushButton* btnOK = nullptr;
+    QLabel* lblInfo = nullptr;
+    QLabel* lblHelp = nullptr;
+    QPushButton* btnDelete = nullptr;
+    QPushButton* btnBack = nullptr;
+
+private:
+    void fillList();
+    void refreshInfo();
+    void save();
+    void load();
+    void back();
+    void close();
+    Shell& m_shell;
+    QPointer<QWidget> m_caller;
+    bool m_save;
+    bool m_fromMenu;
+};
+
+void openSaveLoad(Shell& shell, QWidget* caller, bool saveMode);
+
+} // namespace qv

@@ -1,0 +1,3 @@
+#pragma once
+// The investigation panels of the game screen are members of frmGame; their builders live here.
+#include "frmgame.h"
