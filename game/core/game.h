@@ -96,6 +96,11 @@ struct Game {
     std::vector<int> talkList;
     int talkSelected = -1;
 
+    // The opposing lawyer's working data (not saved): open topics per person (0 = the net) and the persons it
+    // failed to reach in the current turn.
+    std::vector<int> aiOpenTopics;
+    std::vector<qint16> aiPersonUnreachable;
+
     // The opposing lawyer and the court come with their own rules; until then these do nothing.
     std::function<void(Game&)> PlanOpponentDay = [](Game&) {};
     std::function<void(Game&)> RunOpponentTurn = [](Game&) {};

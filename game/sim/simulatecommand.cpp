@@ -17,7 +17,7 @@ namespace {
 
 const char kUsage[] =
     "usage: quorvane --simulate CASE.qvx --until trial [--seed N] [--games N] [--side defense|prosecution]\n"
-    "                [--skill 1..6] [--race 1..3] [--female] [--save-at-end FILE.sav]\n";
+    "                [--skill 1..6] [--race 1..3] [--female] [--opponent 1..6|random] [--save-at-end FILE.sav]\n";
 
 
 bool number(const QString& text, qlonglong lo, qlonglong hi, qlonglong& out)
@@ -67,6 +67,10 @@ int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
                 o.skill = int(v);
             else if (a == QLatin1String("--race") && number(value, 1, 3, v))
                 o.race = int(v);
+            else if (a == QLatin1String("--opponent") && value == QLatin1String("random"))
+                o.opponent = 0;
+            else if (a == QLatin1String("--opponent") && number(value, 1, 6, v))
+                o.opponent = int(v);
             else if (a == QLatin1String("--save-at-end"))
                 saveAtEnd = value;
             else

@@ -5,6 +5,7 @@
 #include "game.h"
 #include "headlessstage.h"
 #include "news.h"
+#include "opponent.h"
 #include "organiser.h"
 
 namespace qv {
@@ -37,6 +38,12 @@ void simulateGame(Game& g, const CaseFile& caseFile, const SimulationOptions& o,
     g.career.caseFileName = o.caseFileName;
     g.career.caseInProgress = 0;
     startCase(g, o.prosecution);
+    // The draw at case start still happens, so a seed plays the same game against each lawyer.
+    if (g.opponentTable.has(o.opponent)) {
+        g.career.opponentIndex = quint8(o.opponent);
+        g.career.opponentReputation = g.opponentTable[o.opponent].reputation;
+    }
+    installOpponent(g);
     MorningNews(g);
     playUntilTrial(g, bot, afterAction);
     stage->planner = nullptr;
@@ -60,6 +67,13 @@ QJsonObject simulationSummary(const Game& g, const SimulationOptions& o)
     out.insert(QStringLiteral("argumentTone"), s.argumentTone);
     out.insert(QStringLiteral("opponentIndex"), s.opponentIndex);
     out.insert(QStringLiteral("currentDay"), s.currentDay);
+    out.insert(QStringLiteral("opponentLevel"), opponentLevel(g));
+    out.insert(QStringLiteral("opponentKnownKeywords"), countFlags(s.opponentKnownKeywords));
+    out.insert(QStringLiteral("opponentKnownPlaces"), countFlags(s.opponentKnownPlaces));
+    out.insert(QStringLiteral("opponentKnownPersons"), countFlags(s.opponentKnownPersons, 1));
+    out.insert(QStringLiteral("opponentArgumentProgress"), s.opponentArgumentProgress);
+    out.insert(QStringLiteral("opponentArgumentTone"), s.opponentArgumentTone);
+    out.insert(QStringLiteral("opponentMeetings"), s.opponentMeetingCount);
     return out;
 }
 

@@ -19,6 +19,7 @@ struct SimulationOptions {
     int race = 1;
     bool female = false;
     QString caseFileName;
+    int opponent = 0; // 1..6 plays against that lawyer; 0 keeps the one drawn at case start
 };
 
 // Sets up `g` (whose stage must be a HeadlessStage) and plays until the trial morning.
