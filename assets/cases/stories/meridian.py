@@ -171,8 +171,8 @@ TALKS = [
 
     # The mine.
     ("cart", None, "dp", T(
-        "The ore cart is empty, but the dust on it shows the marks of crates stamped 'GM', the Golden Meridian's "
-        "mark. They were loaded here - and taken off again.",
+        "Only a few lumps of rock are left in the ore cart, but the dust on it shows the marks of crates "
+        "stamped 'GM', the Golden Meridian's mark. They were loaded here - and taken off again.",
         "Crates marked GM were unloaded from the mine's cart instead of going up to the freighter.",
         log="Crates marked GM were taken off the mine's cart.", fx=(-2, -2, -1), kw=("crates",))),
     ("tunnel", None, "dp", T(
