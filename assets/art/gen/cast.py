@@ -39,4 +39,9 @@ PERSONS = {
     "zf1": dict(race="z", female=True, role="pilot", hair="bob", haircol="ink", gear="goggles", cloth="#6a4226"),
     "zf2": dict(race="z", female=True, role="smuggler", hair="longstraight", haircol="plum", cloth="#1e1a26", scarf="#1d6a72"),
     "zf3": dict(race="z", female=True, role="worker", hair="longstraight", haircol="teal", gear="visor", cloth="#4a3a6a"),
+    # Persons of the shipped cases who should not share a face with another case's person.
+    "dm4": dict(race="d", female=False, role="pilot", hair="receding", haircol="grey", beard="full", beardcol="grey", cloth="#2a3a5a", age=1),
+    "zm4": dict(race="z", female=False, role="worker", hair="crop", haircol="ink", gear="goggles", cloth="#5a4a3a", beard="stubble", beardcol="ink"),
+    "bf4": dict(race="b", female=True, role="capitalist", hair="bob", haircol="platinum", cloth="#2a2a4a"),
+    "bf5": dict(race="b", female=True, role="trader", hair="curls", haircol="chestnut", cloth="#8a2a4a"),
 }
