@@ -46,13 +46,13 @@ LAW = [
 PERSONS = [
     ("vela", "Vela Korr", "zf1", 0, "office"),             # the accused Guard pilot, suspended
     ("aurel", "Captain Aurel Kasso", "bm1", 0, "hangar"),  # master of the Golden Meridian, docked in Hangar Nine
-    ("doro", "Doro Vask", "zm3", 0, "hangar"),             # the hangar's mechanic
+    ("doro", "Doro Vask", "zm4", 0, "hangar"),             # the hangar's mechanic
     ("brann", "Brann Holt", "dm2", 1, "mine"),             # the mine's foreman, back from the deep shaft on day 1
     ("ketta", "Ketta Moss", "df3", 1, "mine"),             # a crystal sorter at the mine
     ("sarko", "Sarko Dun", "zm2", 2, "market"),            # a fence, at his stall from day 2
-    ("lissa", "Lissa Quay", "bf1", 1, "cantina"),          # a Bedora reporter who drinks at The Broken Orbit
-    ("rhal", "Commander Oren Rhal", "dm1", 1, "office"),   # Vela's commander; a Deloony who rose in a Zanatti guard
-    ("mirel", "Mirel Sann", "bf3", 2, "office"),           # the insurer's agent, on the planet from day 2
+    ("lissa", "Lissa Quay", "bf5", 1, "cantina"),          # a Bedora reporter who drinks at The Broken Orbit
+    ("rhal", "Commander Oren Rhal", "dm4", 1, "office"),   # Vela's commander; a Deloony who rose in a Zanatti guard
+    ("mirel", "Mirel Sann", "bf4", 2, "office"),           # the insurer's agent, on the planet from day 2
 ]
 
 PLACES = [
