@@ -15,6 +15,7 @@ bool endsWith(const QString& name, QChar c)
 // What one lawyer can know at the most.
 struct Known {
     std::vector<char> keywords, places, persons;
+    std::vector<char> applied; // records already followed: their lists are read once
 };
 
 struct Ways {
@@ -56,7 +57,8 @@ public:
     Known follow(int side, Ways ways) const
     {
         Known k{std::vector<char>(m_case.keywordLast + 1), std::vector<char>(m_case.placeLast + 1),
-                std::vector<char>(m_case.personCount + 1)};
+                std::vector<char>(m_case.personCount + 1),
+                std::vector<char>(std::size_t(m_case.keywordLast + 1) * 2 * (m_case.personCount + 1))};
         for (int i = 1; i <= m_case.keywordLast; ++i)
             if (keywordExists(i) && (endsWith(m_case.keywords(i).name, u'$') || endsWith(m_case.keywords(i).name, u'#')))
                 k.keywords[i] = 1;
@@ -136,8 +138,12 @@ private:
     void apply(Known& k, int kw, int side, int person) const
     {
         const Dialogue* d = dialogue(kw, side, person);
-        if (!d)
+        if (!d || kw > m_case.keywordLast || person > m_case.personCount || side < 1 || side > 2)
             return;
+        char& done = k.applied[(std::size_t(kw) * 2 + (side - 1)) * (m_case.personCount + 1) + person];
+        if (done)
+            return;
+        done = 1;
         mark(k.keywords, d->newKeywords);
         mark(k.places, d->newPlaces);
         mark(k.persons, d->newPersons);

@@ -1,3 +1,4 @@
+#include "randomrecord.h"
 #include "solvability.h"
 #include "testcase.h"
 
@@ -141,5 +142,21 @@ TEST(Solvability, ReportsWhatCannotBeReached)
         if (t.warnings.isEmpty()) {
             EXPECT_EQ(warnings, QString());
         }
+    }
+}
+
+// Counts that disagree with their arrays, odd bounds and lists naming anything: nothing is read out of range.
+TEST(Solvability, DamagedCasesAreFollowedWithoutHarm)
+{
+    for (quint64 seed = 1; seed <= 300; ++seed) {
+        test::RandomRecord gen(seed);
+        CaseFile c = gen.make<CaseFile>();
+        if (seed % 2 && c.keywords.dimensioned() && c.keywords.rank() == 1 && c.keywords.extent() > 0) {
+            const int k = c.keywords.lbound();
+            c.keywords(k).dialogues.redim(1, 2, 1, 3);
+            c.keywords(k).dialogues(1, 1).newKeywords = QStringLiteral("0,1,2,255");
+            c.keywords(k).dialogues(2, 3).newPersons = QStringLiteral("0,3,200");
+        }
+        (void)checkSolvability(c);
     }
 }
