@@ -44,4 +44,5 @@ PERSONS = {
     "zm4": dict(race="z", female=False, role="worker", hair="crop", haircol="ink", gear="goggles", cloth="#5a4a3a", beard="stubble", beardcol="ink"),
     "bf4": dict(race="b", female=True, role="capitalist", hair="bob", haircol="platinum", cloth="#2a2a4a"),
     "bf5": dict(race="b", female=True, role="trader", hair="curls", haircol="chestnut", cloth="#8a2a4a"),
+    "zm5": dict(race="z", female=False, role="pilot", hair="longstraight", haircol="silver", cloth="#1e2a3a", beard="goatee", beardcol="silver"),
 }
