@@ -56,8 +56,6 @@ def build(story):
 
     def record(talk):
         d = empty_dialogue()
-        for ch in talk.lines + [talk.log]:
-            ch.encode("cp1250")  # the game's code page; anything else is an error here
         d["lines"] = talk.lines
         d["newKeywords"] = numbers(talk.kw, keyword_no, "keyword")
         d["newPlaces"] = numbers(talk.places, place_no, "place")
@@ -106,10 +104,20 @@ def build(story):
             "items": [[grid.get((k, s, p), empty_dialogue()) for p in range(1, len(persons) + 1)] for s in (1, 2)]}}
             for k, (_, name, kind) in enumerate(keywords)]),
     }
-    for field in ("planet", "planetDescription", "name", "levelIntroduction", "defenseIntroduction",
-                  "prosecutionIntroduction", "judge", "prosecution", "defense", "charge"):
-        c[field].encode("cp1250")
+    cp1250(out)
     return out
+
+
+def cp1250(value):
+    """Every text must be writable in the game's code page."""
+    if isinstance(value, str):
+        value.encode("cp1250")
+    elif isinstance(value, dict):
+        for v in value.values():
+            cp1250(v)
+    elif isinstance(value, list):
+        for v in value:
+            cp1250(v)
 
 
 def stories():

@@ -54,7 +54,7 @@ PERSONS = [
     ("dorian", "Dorian Vend", "bm3", 1, "market"),     # the nephew, who spends his days in the market
     ("greta", "Greta Lind", "df2", 1, "market"),       # the kitchen maid, shopping for her new house
     ("nyx", "Nyx Arro", "zf2", 2, "market"),           # a Zanatti smuggler, back at her stall on day 2
-    ("tomas", "Tomas Ferro", "zm1", 1, "hangar"),      # Vend's private pilot
+    ("tomas", "Tomas Ferro", "zm5", 1, "hangar"),      # Vend's private pilot
     ("ilse", "Dr. Ilse Marr", "bf3", 1, "office"),     # the coroner, who visits the office
     ("kell", "Inspector Rudo Kell", "zm3", 2, "office"),  # the police inspector, free from day 2
 ]
