@@ -320,7 +320,7 @@ TALKS = [
         "Did you work on the Golden Meridian?",
         "Her hold lock, last week. The captain wanted a new code only he knows.",
         log="Kasso had the hold lock recoded last week, code known only to him.", fx=(-2, -2, -1),
-        kw=("code",))),
+        kw=("code", "hold"))),
 
     # Brann Holt, the foreman, from day 1.
     ("manifest", "brann", "dp", T(

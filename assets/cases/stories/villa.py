@@ -309,7 +309,7 @@ TALKS = [
         "Did anyone touch the goblets after you?",
         "Madam Sarn carried the master's goblet to him herself, for the toast. A charming gesture, I thought.",
         log="Quint poured the wine; Livia Sarn carried Vend's goblet to him for the toast.", fx=(-3, -2, -1),
-        kw=("toast",))),
+        kw=("toast", "cellar"))),
     ("cellar", "quint", "dp", T(
         "Could anyone get to the wine in the cellar?",
         "The cellar is locked. I opened the bottle myself at the table. The wine was clean.",
