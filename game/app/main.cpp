@@ -30,6 +30,9 @@ const char kHelp[] =
     "  --seed N                                seed the random generator with N instead of the time of day\n"
     "  --folder DIR                            take pictures, sounds, texts and cases from DIR\n\n"
     "Tools:\n"
+    "  --simulate CASE.qvx --until trial [--seed N] [--games N] [--side defense|prosecution]\n"
+    "             [--skill 1..6] [--race 1..3] [--female] [--save-at-end FILE.sav]\n"
+    "                                          a bot plays the investigation; one JSON line per game\n"
     "  --save-to-json FILE.sav [-o OUT.json]   write a saved game as JSON (to standard output without -o)\n"
     "  --save-from-json FILE.json -o FILE.sav  build a save file from its JSON form\n"
     "  --help, --version\n";
