@@ -565,13 +565,19 @@ void CountOpenTopics(Game& g)
     if (closed.rank() != 2 || lastPerson < firstPerson)
         return;
     const std::vector<qint16>& items = closed.items();
+    const int n = lastPerson - firstPerson + 1;
+    // Counted per keyword in 16 bits so the compiler can take many persons per instruction.
+    std::vector<qint16> open(size_t(n), 0);
+    qint16* __restrict acc = open.data();
     for (int k = 1; k <= keywordLast(g); ++k) {
         if (!knowsKeyword(g, k) || !closed.has(firstPerson, k))
             continue;
-        const std::int64_t base = (std::int64_t(k) - closed.lbound(2)) * closed.extent(1) - closed.lbound(1);
-        for (int d = firstPerson; d <= lastPerson; ++d)
-            g.aiOpenTopics[size_t(d)] += items[size_t(base + d)] == 0;
+        const qint16* __restrict column = items.data() + (std::int64_t(k) - closed.lbound(2)) * closed.extent(1) + (firstPerson - closed.lbound(1));
+        for (int i = 0; i < n; ++i)
+            acc[i] = qint16(acc[i] + (column[i] == 0));
     }
+    for (int i = 0; i < n; ++i)
+        g.aiOpenTopics[size_t(firstPerson + i)] = open[size_t(i)];
 }
 
 int ChooseOpponentTone(Game& g)
