@@ -438,10 +438,10 @@ bool ArrangeOrLocate(Game& g, int p, int dayOffset, int turn)
     if (!person || s.currentDay < person->daysAfterStart)
         return false;
     if (person->placeIndex == 0) {
-        spend(g, 15);
-        // The meeting list counts in a byte: a full list takes no more meetings.
+        // The meeting list counts in a byte: with a full list the call ends like one to an absent person.
         if (dayOffset < 0 || s.opponentMeetingCount >= 255)
             return false;
+        spend(g, 15);
         const int n = s.opponentMeetingCount + 1;
         s.opponentMeetings.redimPreserve(1, n);
         s.opponentMeetings(n) = Meeting{quint8(p), quint8(s.currentDay + dayOffset), quint8(turn)};

@@ -237,6 +237,16 @@ TEST_F(OpponentTest, ContactCosts)
     ContactPerson(g, 2);
     EXPECT_EQ(s().opponentMinutes, 120);
     EXPECT_NE(g.aiPersonUnreachable[2], 0);
+
+    // The meeting count is a byte: with 255 meetings the call ends after 5 minutes and nothing wraps.
+    s().opponentMeetingCount = 0;
+    for (int n = 0; n < 255; ++n)
+        addMeeting(1, 200, 1);
+    g.aiPersonUnreachable.assign(4, 0);
+    ContactPerson(g, 2);
+    EXPECT_EQ(s().opponentMinutes, 115);
+    EXPECT_EQ(s().opponentMeetingCount, 255);
+    EXPECT_NE(g.aiPersonUnreachable[2], 0);
 }
 
 // ---- turns ----
