@@ -9,6 +9,7 @@
 #include "shell.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QValidator>
 
 namespace qv {
@@ -57,8 +58,8 @@ static QLabel* groupFrame(QWidget* parent, const QString& name, const QString& c
     f->setStyleSheet(QStringLiteral("border:1px solid #c0c090; border-radius:4px; background:rgba(0,0,30,140);"));
     auto* t = makeLabel(parent, name + QStringLiteral("Caption"), QRect(r.left() + 10, r.top() - 12, 200, 22),
                         gameFont(QStringLiteral("Andy"), 20, true), QColor(255, 220, 120), caption);
-    t->adjustSize();
     t->setStyleSheet(QStringLiteral("color:#ffdc78; background:#000018; padding:0 4px;"));
+    t->resize(t->fontMetrics().horizontalAdvance(caption) + 12, 22);
     return f;
 }
 
@@ -159,6 +160,8 @@ frmCharacter::frmCharacter(Shell& shell, QWidget* parent)
     });
     btnStart->setEnabled(false);
     redraw();
+    // The name box has the keyboard once the screen shows.
+    QTimer::singleShot(0, txtName, [this] { txtName->setFocus(); });
 }
 
 void frmCharacter::redraw()

@@ -21,7 +21,7 @@ QPushButton* screenButton(QWidget* parent, const QString& name, const QString& c
     b->setFont(gameFont(QStringLiteral("BroadwayEngraved BT"), pixelSize));
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(QStringLiteral("QPushButton{border-image:url(%1); color:#ffffc0;} QPushButton:disabled{color:#707060;}")
-                         .arg(mediaPath(QStringLiteral("ui\\button"), QStringLiteral("png"))));
+                         .arg(mediaPath(QStringLiteral("ui\\button"), QStringLiteral(".png"))));
     return b;
 }
 

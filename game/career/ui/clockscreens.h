@@ -52,6 +52,6 @@ public:
 };
 
 // A wide button of the game's screens: the documented caption in the game's engraved face.
-QPushButton* screenButton(QWidget* parent, const QString& name, const QString& caption, QRect rect, int pixelSize = 22);
+QPushButton* screenButton(QWidget* parent, const QString& name, const QString& caption, QRect rect, int pixelSize = 18);
 
 } // namespace qv

@@ -69,7 +69,7 @@ frmGame::frmGame(Shell& shell, QWidget* parent)
     auto* hourglass = pictureLabel(picActionInfo, QStringLiteral("imgActionInfo"), QRect(16, 26, 48, 48), QStringLiteral("ui\\hourglass.png"));
     Q_UNUSED(hourglass);
     lblActionInfo = makeLabel(picActionInfo, QStringLiteral("lblActionInfo"), QRect(72, 10, 270, 80),
-                              gameFont(QStringLiteral("Andy"), 22, true), QColor(40, 30, 0));
+                              gameFont(QStringLiteral("Andy"), 22, true), QColor(255, 255, 192));
     lblActionInfo->setAlignment(Qt::AlignCenter);
     lblActionInfo->setWordWrap(true);
     picActionInfo->hide();
@@ -154,7 +154,7 @@ void frmGame::buildColumn()
     btnOptions->setToolTip(QStringLiteral("Options Menu"));
     btnOptions->setFont(gameFont(QStringLiteral("BroadwayEngraved BT"), 20));
     btnOptions->setStyleSheet(QStringLiteral("QPushButton{border-image:url(%1); color:#ffffc0;}")
-                                  .arg(mediaPath(QStringLiteral("ui\\button"), QStringLiteral("png"))));
+                                  .arg(mediaPath(QStringLiteral("ui\\button"), QStringLiteral(".png"))));
     connect(btnOptions, &QPushButton::clicked, this, [this] {
         if (!m_busy)
             m_shell.openOptions(this);

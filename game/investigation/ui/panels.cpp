@@ -37,7 +37,7 @@ static QPushButton* textButton(QWidget* parent, const QString& name, const QStri
     b->setFocusPolicy(Qt::NoFocus);
     if (!picture.isEmpty())
         b->setStyleSheet(QStringLiteral("QPushButton{border-image:url(%1);} QPushButton:disabled{color:#808080;}")
-                             .arg(mediaPath(picture, QStringLiteral("png"))));
+                             .arg(mediaPath(picture, QStringLiteral(".png"))));
     return b;
 }
 
@@ -248,10 +248,12 @@ void frmGame::buildComputer()
 
     lawWindow = panelLabel(picComputer, QStringLiteral("picLAW"), QRect(210, 80, 381, 381), QStringLiteral("thelaw"));
     lawWindow->setStyleSheet(QStringLiteral("background:rgb(192,192,255);"));
-    lawTitle = makeLabel(lawWindow, QStringLiteral("lawTitle"), QRect(20, 40, 341, 24), gameFont(QStringLiteral("Arial"), 14, true), Qt::black);
+    lawTitle = makeLabel(lawWindow, QStringLiteral("lawTitle"), QRect(22, 150, 337, 24), gameFont(QStringLiteral("Arial"), 14, true), Qt::black);
+    lawTitle->setStyleSheet(QStringLiteral("background:rgb(192,192,255);"));
+    lawTitle->setAlignment(Qt::AlignCenter);
     lawText = new QTextEdit(lawWindow);
     lawText->setObjectName(QStringLiteral("lawText"));
-    lawText->setGeometry(20, 70, 341, 250);
+    lawText->setGeometry(22, 178, 337, 150);
     lawText->setReadOnly(true);
     lawText->setFont(gameFont(QStringLiteral("Times New Roman"), 14));
     LAWsearch = textButton(lawWindow, QStringLiteral("LAWsearch"), QStringLiteral("Search"), QRect(20, 335, 80, 26));
