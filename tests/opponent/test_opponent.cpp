@@ -412,6 +412,41 @@ TEST_F(OpponentTest, PlanBandsMeetingsAndCourtTurns)
     }
 }
 
+TEST_F(OpponentTest, LevelSixWritesInTheOfficeOnceTheTrialHasBegun)
+{
+    // Nothing to visit and nobody to phone: before the trial, or with most of the argument written, it goes
+    // to a known place; otherwise it stays in the office to write.
+    struct Case {
+        int day;
+        double progress;
+        bool office;
+    } cases[] = {{2, 1.0, false}, {3, 1.0, true}, {4, 1.5, true}, {4, 1.6, false}};
+    for (const Case& c : cases) {
+        against(6);
+        reachAll();
+        s().opponentKnownPlaces(2) = -1;
+        s().aiPlaceVisited(2) = -1;
+        s().aiPlaceVisited(0) = -1;
+        s().opponentArgumentProgress = c.progress;
+        s().currentDay = quint8(c.day);
+        int silo = 0;
+        for (int n = 0; n < 20; ++n) {
+            for (int t = 1; t <= 4; ++t)
+                s().opponentSchedule[t] = 0;
+            PlanOpponentDay(g);
+            for (int t = 1; t <= 4; ++t) {
+                if (c.office)
+                    EXPECT_EQ(s().opponentSchedule[t], 0) << c.day << " " << c.progress;
+                else
+                    EXPECT_NE(s().opponentSchedule[t], 1);
+                silo += s().opponentSchedule[t] == 2;
+            }
+            EXPECT_EQ(s().aiHasWork, 0);
+        }
+        EXPECT_EQ(silo > 0, !c.office) << c.day << " " << c.progress;
+    }
+}
+
 TEST_F(OpponentTest, TopicPlanGoesWhereTopicsPromiseMost)
 {
     // Level 9 with its argument written: Ann (silo) and Zed (dock) each have one open topic; Zed's past
