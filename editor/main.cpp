@@ -105,31 +105,13 @@ int main(int argc, char** argv)
     if (!isToolCommand(argc, argv))
         return runEditor(argc, argv);
 #endif
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Casewright"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
-    QStringList args = app.arguments().mid(1);
+    const ToolProgram program{"casewright", "Casewright", kHelp, kUsage,
+                              "casewright: this build has no editor window; the command-line tools work (see --help)."};
     const QString usage = QString::fromLatin1(kUsage);
-    const QString command = args.isEmpty() ? QString() : args.takeFirst();
-
-    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        printOut(QByteArray(kHelp) + '\n' + kUsage);
-        return ExitOk;
-    }
-    if (command == QLatin1String("--version")) {
-        printOut("casewright " QUORVANE_VERSION "\n");
-        return ExitOk;
-    }
-    if (command == QLatin1String("--to-json"))
-        return recordToJsonCommand<CaseFile>(args, usage);
-    if (command == QLatin1String("--from-json"))
-        return recordFromJsonCommand<CaseFile>(args, usage);
-    if (command == QLatin1String("--check"))
-        return check(args);
-    if (command.startsWith(QLatin1Char('-'))) {
-        printError(QStringLiteral("unknown option %1\n").arg(command) + usage);
-        return ExitFailure;
-    }
-    printError(QStringLiteral("casewright: this build has no editor window; the command-line tools work (see --help)."));
-    return ExitProblems;
+    return runToolCommandLine(argc, argv, program,
+                              {
+                                  {"--to-json", [&](const QStringList& a) { return recordToJsonCommand<CaseFile>(a, usage); }},
+                                  {"--from-json", [&](const QStringList& a) { return recordFromJsonCommand<CaseFile>(a, usage); }},
+                                  {"--check", check},
+                              });
 }

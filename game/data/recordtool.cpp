@@ -1,5 +1,6 @@
 #include "recordtool.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -65,6 +66,38 @@ bool writeOutput(const QString& path, const QByteArray& bytes, QString* error)
         return false;
     }
     return true;
+}
+
+int runToolCommandLine(int argc, char** argv, const ToolProgram& program, std::initializer_list<ToolCommand> commands)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QLatin1String(program.application));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    QStringList args = app.arguments().mid(1);
+    const QString usage = QString::fromLatin1(program.usage);
+    const QString command = args.isEmpty() ? QString() : args.takeFirst();
+
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        printOut(QByteArray(program.help) + '\n' + program.usage);
+        return ExitOk;
+    }
+    if (command == QLatin1String("--version")) {
+        printOut(QByteArray(program.program) + " " QUORVANE_VERSION "\n");
+        return ExitOk;
+    }
+    for (const ToolCommand& c : commands)
+        if (command == QLatin1String(c.name))
+            return c.run(args);
+    if (command.startsWith(QLatin1Char('-'))) {
+        printError(QStringLiteral("unknown option %1\n").arg(command) + usage);
+        return ExitFailure;
+    }
+    if (!command.isEmpty()) {
+        printError(QStringLiteral("unexpected argument %1\n").arg(command) + usage);
+        return ExitFailure;
+    }
+    printError(QLatin1String(program.noWindow));
+    return ExitProblems;
 }
 
 } // namespace qv

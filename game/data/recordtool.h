@@ -6,6 +6,9 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <initializer_list>
+
 namespace qv {
 
 enum ExitCode { ExitOk = 0, ExitProblems = 1, ExitFailure = 2 };
@@ -24,6 +27,24 @@ void printError(const QString& message);
 void printOut(const QByteArray& bytes);
 // Writes to `path` atomically, or to standard output for "" and "-".
 bool writeOutput(const QString& path, const QByteArray& bytes, QString* error);
+
+// One command of a program's command line: "--name ARGS...".
+struct ToolCommand {
+    const char* name;
+    std::function<int(const QStringList& args)> run;
+};
+
+struct ToolProgram {
+    const char* program;     // "quorvane"
+    const char* application; // "Quorvane", for settings and messages
+    const char* help;        // printed before the usage by --help
+    const char* usage;
+    const char* noWindow;    // said when the program is started without a command but has no window
+};
+
+// The command line of a program run as a tool: --help, --version, the commands, and a usage error (exit 2)
+// for anything else. Creates the QCoreApplication itself.
+int runToolCommandLine(int argc, char** argv, const ToolProgram& program, std::initializer_list<ToolCommand> commands);
 
 template <class R>
 int recordToJsonCommand(const QStringList& args, const QString& usage)
