@@ -189,8 +189,13 @@ void turnBoundary(Game& g)
         g.personsPresent.clear();
         g.personSelected = -1;
         st.showCourt();
-        if (s.currentTurn == 2)
+        if (s.currentTurn == 2) {
+            // The hearing may run to its end inside this call (a stage that confirms at once) and hand the day
+            // back at 13:59, so the turn's clock is set first and left alone afterwards.
+            s.currentTime = makeClock(clockHours(s.currentTime) + 1, 0);
             g.OpenWitnessSelection(g);
+            return;
+        }
     } else {
         s.opponentMinutes = 120;
         g.RunOpponentTurn(g);

@@ -47,6 +47,26 @@ struct ComputerView {
     int argumentToneSelected = 0;
 };
 
+// The court hearing's state (not saved): the selection panel, the spy report, the question in hand and the
+// objection raised against it, and what the verdict decided.
+struct CourtHearing {
+    int spyState = 0; // 0 nobody spies, 1 the player, 2 the opponent, 3 both
+    bool selectionOpen = false;
+    QList<ListEntry> selection; // ISlist: the persons the player may call today
+    bool spyButtonShown = false;
+    bool spyReportShown = false;
+    QString spyReport;
+    int chosenKeyword = 0;
+    int pendingObjection = 0;
+    bool objectionOpen = false; // the player's objection button is up
+    // Counts for headless runs: exchanges started and objections raised in this case.
+    int questions = 0;
+    int objections = 0;
+    // The verdict: 0 none yet, 1 guilty, 2 innocent; the day it was spoken.
+    int verdict = 0;
+    int verdictDay = 0;
+};
+
 // The chat program's module state (not saved).
 struct ChatSession {
     int state = 0; // 1 choose person, 2 connected, 3 choose day, 4 choose time
@@ -79,6 +99,9 @@ struct Game {
     qint16 speechActive = 0;
     int waitMinutes = 0;
     quint8 currentPerson = 0;
+    // The voice sample last played (1 or 2), kept from line to line.
+    int voiceSample = 0;
+    CourtHearing court;
 
     // Open activities the turn engine interrupts.
     bool talkOpen = false;

@@ -2,6 +2,8 @@
 
 #include "game.h"
 
+#include <QtGlobal>
+
 namespace qv {
 
 namespace {
@@ -35,9 +37,26 @@ QString playerVoiceSet(const Game& g)
 
 void PlayVoice(Game& g, double seconds, const QString& voiceSet)
 {
+    Stage& st = g.st();
+    const double duration = seconds * 0.8;
     g.speechActive = -1;
-    g.st().playVoice(seconds, voiceSet);
+    g.skipSpeech = 0;
+    if (duration < 5)
+        g.voiceSample = 1;
+    double elapsed = 0;
+    while (elapsed < duration && g.skipSpeech != -1) {
+        g.voiceSample = g.voiceSample == 1 ? 2 : 1;
+        const double took = st.playVoiceSample(voiceSet + QString::number(g.voiceSample));
+        if (took < 0) { // this stage times whole lines itself
+            st.playVoice(seconds, voiceSet);
+            break;
+        }
+        // A silent or missing sample must still move the line on.
+        elapsed += qMax(took, 0.05);
+    }
+    st.stopSound();
     g.speechActive = 0;
+    g.skipSpeech = 0;
 }
 
 void AppendTalkLine(Game& g, const QString& line, int speaker)

@@ -15,7 +15,8 @@ QString PersonPicturePath(const Game& g, int person);
 QString personVoiceSet(const Game& g, int person);
 QString playerVoiceSet(const Game& g);
 
-// Voices a line for `seconds` with speechActive set meanwhile.
+// Voices a line: for `seconds` × 0.8 the set's two samples alternate (a short line starts again with the
+// second); Escape (skipSpeech) ends it. speechActive is set meanwhile.
 void PlayVoice(Game& g, double seconds, const QString& voiceSet);
 
 // One transcript entry of the talk panel, voiced for its length / 15 seconds. Speaker 1 is the player,

@@ -73,6 +73,13 @@ public:
     virtual void showTalkList(const QList<ListEntry>& entries, int selected) = 0;
     // Babbles the voice set's samples for about `seconds`; ends early when skipSpeech is set.
     virtual void playVoice(double seconds, const QString& voiceSet) = 0;
+    // Plays one voice sample (a base name such as "bf2") to its end or until skipSpeech is set, and returns
+    // the seconds it took. A stage that returns a negative number babbles whole lines through playVoice.
+    virtual double playVoiceSample(const QString& sample)
+    {
+        (void)sample;
+        return -1;
+    }
 
     // The chat program.
     virtual void clearChat() = 0;
@@ -93,6 +100,33 @@ public:
     virtual void openNews() = 0;
     virtual void showNewsSentence(const QString& sentence) = 0; // empty: hide balloon, label and tail
     virtual void closeNews() = 0;
+
+    // The court. One line in the balloon with the speaker's name and portrait (an empty picture keeps the
+    // portrait shown); hiding it keeps the portrait when asked.
+    virtual void showCourtLine(const QString& name, const QString& picture, const QString& text)
+    {
+        (void)name, (void)picture, (void)text;
+    }
+    virtual void hideCourtLine(bool keepPortrait) { (void)keepPortrait; }
+    // The witness selection panel. A stage that answers at once fills `ticked` (list rows) and returns true;
+    // a screen returns false and confirms later from its button.
+    virtual bool chooseWitnesses(Game& game, QList<int>& ticked)
+    {
+        (void)game, (void)ticked;
+        return false;
+    }
+    virtual void hideWitnessSelection() {}
+    // The player's question: the row chosen in `entries` (the last row ends the interrogation).
+    virtual int chooseQuestion(Game& game, const QString& who, const QList<ListEntry>& entries)
+    {
+        (void)game, (void)who;
+        return int(entries.size()) - 1;
+    }
+    // The objection button; a click sets the pending objection through the court's rules.
+    virtual void showObjectionButton(Game& game, bool shown) { (void)game, (void)shown; }
+    // After the verdict: the court and game screens close and the case list opens.
+    virtual void closeCourt() {}
+    virtual void showCaseSelection() {}
 };
 
 } // namespace qv

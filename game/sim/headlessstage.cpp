@@ -1,6 +1,7 @@
 #include "headlessstage.h"
 
 #include "clock.h"
+#include "court.h"
 #include "game.h"
 #include "organiser.h"
 
@@ -42,6 +43,46 @@ void HeadlessStage::showChatList(const QList<ListEntry>& entries, int selected, 
 {
     if (recording)
         note("chatList", caption + QStringLiteral(": ") + listText(entries, selected));
+}
+
+} // namespace qv
+
+namespace qv {
+
+void HeadlessStage::showCourtLine(const QString& name, const QString& picture, const QString& text)
+{
+    (void)picture;
+    note("line", name + QStringLiteral(": ") + text);
+}
+
+bool HeadlessStage::chooseWitnesses(Game& game, QList<int>& ticked)
+{
+    ticked.clear();
+    if (witnessChooser)
+        ticked = witnessChooser(game, game.court.selection);
+    if (recording) {
+        QStringList names;
+        for (int row : ticked)
+            if (row >= 0 && row < game.court.selection.size())
+                names << game.court.selection[row].text;
+        note("witnesses", names.join(QLatin1Char('|')));
+    }
+    return true;
+}
+
+int HeadlessStage::chooseQuestion(Game& game, const QString& who, const QList<ListEntry>& entries)
+{
+    (void)who;
+    if (recording)
+        note("questions", listText(entries, -1));
+    const int row = questionChooser ? questionChooser(game, entries) : -1;
+    return row >= 0 && row < entries.size() ? row : int(entries.size()) - 1;
+}
+
+void HeadlessStage::showObjectionButton(Game& game, bool shown)
+{
+    if (shown && objector && objector(game))
+        PlayerObjectionClick(game);
 }
 
 } // namespace qv

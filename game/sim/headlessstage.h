@@ -14,6 +14,13 @@ public:
     // Planning: called with the organiser open; must leave it confirmed (the engine confirms otherwise).
     std::function<void(Game&, Organiser&)> planner;
     bool recording = false;
+    // Court answers. Unset: nobody is called, the player ends every interrogation and never objects.
+    std::function<QList<int>(Game&, const QList<ListEntry>&)> witnessChooser; // rows to tick
+    std::function<int(Game&, const QList<ListEntry>&)> questionChooser;     // a row
+    std::function<bool(Game&)> objector;                                      // click "objection"?
+    // How long a voice sample lasts here, and whether each sample is noted ("voice: bf2").
+    double sampleSeconds = 0.6;
+    bool recordVoices = false;
     QStringList events;       // "kind: text" entries while recording
     QString talkTranscript;   // the talk panel's text
     QString chatTranscript;   // the chat window's text
@@ -72,6 +79,12 @@ public:
     }
     void showTalkList(const QList<ListEntry>& entries, int selected) override;
     void playVoice(double, const QString&) override {}
+    double playVoiceSample(const QString& sample) override
+    {
+        if (recordVoices)
+            note("voice", sample);
+        return sampleSeconds;
+    }
     void clearChat() override { chatTranscript.clear(); }
     void appendChat(const QString& line) override
     {
@@ -92,6 +105,14 @@ public:
             note("say", sentence);
     }
     void closeNews() override { note("news", QStringLiteral("close")); }
+    void showCourtLine(const QString& name, const QString& picture, const QString& text) override;
+    void hideCourtLine(bool keepPortrait) override { note("courtHide", keepPortrait ? "keep" : "hide"); }
+    bool chooseWitnesses(Game& game, QList<int>& ticked) override;
+    void hideWitnessSelection() override {}
+    int chooseQuestion(Game& game, const QString& who, const QList<ListEntry>& entries) override;
+    void showObjectionButton(Game& game, bool shown) override;
+    void closeCourt() override { note("court", QStringLiteral("closed")); }
+    void showCaseSelection() override { note("screen", QStringLiteral("case selection")); }
 
 private:
     void note(const char* kind, const QString& text)
