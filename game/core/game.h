@@ -65,6 +65,7 @@ struct CourtHearing {
     // The verdict: 0 none yet, 1 guilty, 2 innocent; the day it was spoken.
     int verdict = 0;
     int verdictDay = 0;
+    double reputationBefore = 0; // the player's reputation when the trial began
 };
 
 // The chat program's module state (not saved).

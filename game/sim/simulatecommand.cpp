@@ -4,6 +4,7 @@
 #include "game.h"
 #include "headlessstage.h"
 #include "simulation.h"
+#include "trialrun.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -16,8 +17,9 @@ namespace qv {
 namespace {
 
 const char kUsage[] =
-    "usage: quorvane --simulate CASE.qvx --until trial [--seed N] [--games N] [--side defense|prosecution]\n"
-    "                [--skill 1..6] [--race 1..3] [--female] [--opponent 1..6|random] [--save-at-end FILE.sav]\n";
+    "usage: quorvane --simulate CASE.qvx [--until verdict|trial] [--seed N] [--games N] [--side defense|prosecution]\n"
+    "                [--skill 1..6] [--race 1..3] [--female] [--opponent 1..6|random] [--bot idle|diligent|oracle]\n"
+    "                [--save-at-end FILE.sav]\n";
 
 
 bool number(const QString& text, qlonglong lo, qlonglong hi, qlonglong& out)
@@ -39,7 +41,7 @@ int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
     if (!args.isEmpty() && args.first() == QLatin1String("--simulate"))
         args.removeFirst();
     SimulationOptions o;
-    QString casePath, until, saveAtEnd;
+    QString casePath, until = QStringLiteral("verdict"), saveAtEnd;
     qlonglong games = 1;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -71,6 +73,8 @@ int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
                 o.opponent = 0;
             else if (a == QLatin1String("--opponent") && number(value, 1, 6, v))
                 o.opponent = int(v);
+            else if (a == QLatin1String("--bot") && courtBotFromName(value, o.courtBot))
+                ;
             else if (a == QLatin1String("--save-at-end"))
                 saveAtEnd = value;
             else
@@ -79,8 +83,9 @@ int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
     }
     if (casePath.isEmpty())
         return fail(QStringLiteral("no case file given\n") + QLatin1String(kUsage));
-    if (until != QLatin1String("trial"))
-        return fail(QStringLiteral("--until trial is required (the only stopping point so far)\n") + QLatin1String(kUsage));
+    if (until != QLatin1String("trial") && until != QLatin1String("verdict"))
+        return fail(QStringLiteral("--until takes trial or verdict\n") + QLatin1String(kUsage));
+    o.untilVerdict = until == QLatin1String("verdict");
 
     CaseFile caseFile;
     QString error;
@@ -96,7 +101,12 @@ int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
     for (qlonglong n = 0; n < games; ++n) {
         o.seed = firstSeed + std::uint64_t(n);
         simulateGame(g, caseFile, o);
-        const QJsonObject summary = simulationSummary(g, o);
+        QJsonObject summary = simulationSummary(g, o);
+        if (o.untilVerdict) {
+            const QJsonObject verdict = verdictSummary(g);
+            for (auto it = verdict.begin(); it != verdict.end(); ++it)
+                summary.insert(it.key(), it.value());
+        }
         totalDays += summary.value(QStringLiteral("days")).toInt();
         totalKeywords += summary.value(QStringLiteral("knownKeywords")).toInt();
         totalLog += summary.value(QStringLiteral("logEntries")).toInt();

@@ -46,6 +46,10 @@ void simulateGame(Game& g, const CaseFile& caseFile, const SimulationOptions& o,
     installOpponent(g);
     MorningNews(g);
     playUntilTrial(g, bot, afterAction);
+    if (o.untilVerdict) {
+        installCourtBot(*stage, o.courtBot);
+        playUntilVerdict(g, bot, afterAction);
+    }
     stage->planner = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// One headless game: a fresh lawyer, the case, the bot, to the trial morning.
+// One headless game: a fresh lawyer, the case, the bot, to the trial morning or on to the verdict.
 #include "casefile.h"
+#include "trialrun.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -20,9 +21,11 @@ struct SimulationOptions {
     bool female = false;
     QString caseFileName;
     int opponent = 0; // 1..6 plays against that lawyer; 0 keeps the one drawn at case start
+    bool untilVerdict = false; // go on through the trial to the verdict
+    CourtBot courtBot = CourtBot::Diligent;
 };
 
-// Sets up `g` (whose stage must be a HeadlessStage) and plays until the trial morning.
+// Sets up `g` (whose stage must be a HeadlessStage) and plays until the trial morning (or the verdict).
 void simulateGame(Game& g, const CaseFile& caseFile, const SimulationOptions& options,
                   const std::function<void(Game&)>& afterAction = {});
 QJsonObject simulationSummary(const Game& g, const SimulationOptions& options);
