@@ -44,17 +44,20 @@ void PlayVoice(Game& g, double seconds, const QString& voiceSet)
     if (duration < 5)
         g.voiceSample = 1;
     double elapsed = 0;
+    bool bySamples = true;
     while (elapsed < duration && g.skipSpeech != -1) {
         g.voiceSample = g.voiceSample == 1 ? 2 : 1;
         const double took = st.playVoiceSample(voiceSet + QString::number(g.voiceSample));
         if (took < 0) { // this stage times whole lines itself
             st.playVoice(seconds, voiceSet);
+            bySamples = false;
             break;
         }
         // A silent or missing sample must still move the line on.
         elapsed += qMax(took, 0.05);
     }
-    st.stopSound();
+    if (bySamples)
+        st.stopSound();
     g.speechActive = 0;
     g.skipSpeech = 0;
 }
