@@ -16,7 +16,7 @@ namespace qv {
 
 namespace {
 
-const char* const kGameOptions[] = {"--folder", "--seed", "--windowed", "--no-audio", "--skip-intro"};
+const char* const kGameOptions[] = {"--folder", "--seed", "--windowed", "--no-audio", "--skip-intro", "--demo"};
 
 } // namespace
 
@@ -40,6 +40,17 @@ bool parseGameOptions(const QStringList& args, ShellOptions& options, QString& f
             options.noAudio = true;
         else if (a == QLatin1String("--skip-intro"))
             options.skipIntro = true;
+        else if (a == QLatin1String("--fast"))
+            options.demoFast = true;
+        else if (a == QLatin1String("--demo") || a == QLatin1String("--until")) {
+            if (i + 1 >= args.size()) {
+                error = QStringLiteral("%1 needs a value").arg(a);
+                return false;
+            }
+            (a == QLatin1String("--demo") ? options.demoCase : options.demoUntil) = args[++i];
+            if (a == QLatin1String("--demo"))
+                options.skipIntro = true;
+        }
         else if (a == QLatin1String("--seed") || a == QLatin1String("--folder")) {
             if (i + 1 >= args.size()) {
                 error = QStringLiteral("%1 needs a value").arg(a);

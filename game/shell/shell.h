@@ -21,6 +21,10 @@ struct ShellOptions {
     bool noAudio = false;
     bool skipIntro = false;
     std::optional<quint64> seed;
+    // --demo CASE.qvx: the bot plays the case through the screens (--fast without waits, --until trial).
+    QString demoCase;
+    bool demoFast = false;
+    QString demoUntil;
 };
 
 class Shell : public QObject {

@@ -90,9 +90,9 @@ frmNight::frmNight(Shell& shell, QWidget* parent)
                                    gameFont(QStringLiteral("HuxleyVertical BT"), 64), QColor(255, 255, 192));
     title.setText(QStringLiteral("New Day"));
     title.setAlignment(Qt::AlignCenter);
-    btnStartNewDay = screenButton(this, QStringLiteral("btnStartNewDay"), QStringLiteral("Start New Day"), QRect(325, 380, 150, 50));
-    btnQuickSave = screenButton(this, QStringLiteral("btnQuickSave"), QStringLiteral("Quick save"), QRect(325, 440, 150, 50));
-    btnOptions = screenButton(this, QStringLiteral("btnOptions"), QStringLiteral("Options"), QRect(325, 500, 150, 50));
+    btnStartNewDay = screenButton(this, QStringLiteral("btnStartNewDay"), QStringLiteral("Start New Day"), QRect(290, 380, 220, 50));
+    btnQuickSave = screenButton(this, QStringLiteral("btnQuickSave"), QStringLiteral("Quick save"), QRect(290, 440, 220, 50));
+    btnOptions = screenButton(this, QStringLiteral("btnOptions"), QStringLiteral("Options"), QRect(290, 500, 220, 50));
     connect(btnStartNewDay, &QPushButton::clicked, this, [this] {
         Shell& shell = m_shell;
         shell.stage().closePage(this);

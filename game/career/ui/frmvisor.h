@@ -35,6 +35,9 @@ public:
     QListWidget* LogList = nullptr;
     QTextEdit* txtlogEntry = nullptr;
     std::array<QPushButton*, 4> Image{}; // Image1..Image4
+    Organiser& organiser() { return m_o; }
+    // Redraws the device after its organiser was changed from outside (a demo's planner).
+    void refresh() { sync(); }
 
 private:
     void sync();

@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "careerscreens.h"
+#include "demo.h"
 #include "frmsaveload.h"
 #include "qtstage.h"
 #include "shell.h"
@@ -16,6 +17,8 @@ void installScreens(Shell& shell)
     shell.game().stage = stage.get();
     shell.openCharacterScreen = [](Shell& s) { showCharacterScreen(s); };
     shell.openSaveScreen = [](Shell& s, QWidget* caller, bool saveMode) { openSaveLoad(s, caller, saveMode); };
+    if (!shell.options().demoCase.isEmpty())
+        startDemo(shell);
 }
 
 } // namespace qv
