@@ -11,6 +11,7 @@
 #include "shell.h"
 #include "shellfixture.h"
 
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -30,6 +31,7 @@ private slots:
     void saveAndLoadPreview();
     void unreadableSaveLeavesGameAlone();
     void firstDayThroughTheScreens();
+    void demoPlaysToTheTrial();
 
 private:
     template <class T>
@@ -338,6 +340,31 @@ void CareerScreensTest::firstDayThroughTheScreens()
     driver.stop();
     QVERIFY(page<QWidget>("frmNight"));
     QCOMPARE(m_shell->game().career.currentDay, quint8(2));
+}
+
+void CareerScreensTest::demoPlaysToTheTrial()
+{
+    writeCase(QStringLiteral("demo.qvx"), 3);
+    m_shell.reset();
+    ShellOptions options;
+    options.windowed = true;
+    options.noAudio = true;
+    options.seed = 3;
+    options.skipIntro = true;
+    options.demoCase = m_folder->path(QStringLiteral("demo.qvx"));
+    options.demoFast = true;
+    options.demoUntil = QStringLiteral("trial");
+    m_shell = std::make_unique<Shell>(options);
+    QSignalSpy ended(m_shell.get(), &Shell::programEnded);
+    installScreens(*m_shell);
+    m_shell->start();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 60000);
+    QCOMPARE(ended.at(0).at(0).toInt(), 0);
+    const Game& g = m_shell->game();
+    QCOMPARE(int(g.career.currentDay), 3);
+    QCOMPARE(g.career.currentTime, QStringLiteral("0750"));
+    // The bot did more than end turns: it learned something on the way.
+    QVERIFY(g.career.logCount > 0);
 }
 
 QTEST_MAIN(CareerScreensTest)
