@@ -2,6 +2,8 @@
 
 #include "jury.h"
 
+#include <QSet>
+
 namespace qv::test {
 namespace {
 
@@ -314,6 +316,42 @@ TEST_F(TrialTest, RepeatedQuestionsAreAlwaysSustained)
     EXPECT_TRUE(said.contains(QStringLiteral("Judge Orm: Sustained! Don't repeat yourself, Vera Lind")));
     EXPECT_DOUBLE_EQ(g.career.reputation, 47.5);
     EXPECT_DOUBLE_EQ(g.career.opponentReputation, 52.5);
+}
+
+} // namespace
+} // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(TrialTest, HandOverLinesAndClosingPhrases)
+{
+    const struct {
+        bool prosecution;
+        bool opponentAsks;
+        QStringList handOvers;
+    } cases[] = {
+        {false, false, {QStringLiteral("Judge Orm: Vera Lind, ask the questions."), QStringLiteral("Judge Orm: The defense will now interrogate Kob Rulz")}},
+        {false, true, {QStringLiteral("Judge Orm: Rex Pallo, ask the questions."), QStringLiteral("Judge Orm: The prosecution will now start the interrogation")}},
+        {true, false, {QStringLiteral("Judge Orm: Vera Lind, ask the questions."), QStringLiteral("Judge Orm: The prosecution will now start the interrogation")}},
+    };
+    const QStringList phrases{QStringLiteral("No further questions."), QStringLiteral("That's all."), QStringLiteral("We're done.")};
+    for (const auto& c : cases) {
+        QSet<QString> seen;
+        for (int seed = 1; seed <= 40; ++seed) {
+            startTrial(c.prosecution);
+            g.rnd.seed(std::uint64_t(seed));
+            g.currentPerson = 2;
+            c.opponentAsks ? OpponentInterrogation(g, 1) : PlayerInterrogation(g, 1);
+            const QStringList said = lines();
+            ASSERT_EQ(said.size(), 2);
+            EXPECT_TRUE(c.handOvers.contains(said[0])) << said[0].toStdString();
+            seen.insert(said[0]);
+            const QString who = c.opponentAsks ? QStringLiteral("Rex Pallo: ") : QStringLiteral("Vera Lind: ");
+            EXPECT_TRUE(said[1].startsWith(who) && phrases.contains(said[1].mid(who.size()))) << said[1].toStdString();
+        }
+        EXPECT_EQ(seen.size(), 2); // both lines come up
+    }
 }
 
 } // namespace
