@@ -73,6 +73,8 @@ void frmWait::run(Shell& shell, Game& game, WaitWindow& window)
     game.st().setCursorVisible(false);
     shell.stage().execOverlay(w, QPoint(650, 230));
     delete w;
+    // The scaled stage does not always repaint where an overlay was.
+    shell.stage().surface()->update();
     game.st().setCursorVisible(true);
 }
 
@@ -133,6 +135,8 @@ void frmNewTurn::run(Shell& shell, int turn, const QString& photo)
     connect(w->btnStartTurn, &QPushButton::clicked, w, [&shell, w] { shell.stage().finishOverlay(w, 1); });
     shell.stage().execOverlay(w, QPoint(0, 0));
     delete w;
+    // The scaled stage does not always repaint where an overlay was.
+    shell.stage().surface()->update();
 }
 
 } // namespace qv

@@ -20,8 +20,9 @@ namespace qv {
 
 void ClickLabel::mousePressEvent(QMouseEvent* e)
 {
+    // Taken here, so a label's press never reaches the panel under it as a second click.
+    e->accept();
     emit pressed(e->position().toPoint());
-    QLabel::mousePressEvent(e);
 }
 
 void ClickLabel::mouseMoveEvent(QMouseEvent* e)

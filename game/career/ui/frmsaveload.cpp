@@ -249,6 +249,8 @@ void openSaveLoad(Shell& shell, QWidget* caller, bool saveMode)
     }
     shell.stage().execOverlay(w, QPoint(0, 0));
     delete w;
+    // The scaled stage does not always repaint where an overlay was.
+    shell.stage().surface()->update();
 }
 
 } // namespace qv

@@ -249,6 +249,8 @@ void frmVisor::run(Shell& shell, Game& g, Organiser* organiser)
     auto* w = new frmVisor(shell, g, *organiser);
     shell.stage().execOverlay(w);
     delete w;
+    // The scaled stage does not always repaint where an overlay was.
+    shell.stage().surface()->update();
 }
 
 } // namespace qv
