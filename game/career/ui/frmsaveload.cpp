@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 namespace qv {
 
@@ -70,7 +71,7 @@ frmSaveLoad::frmSaveLoad(Shell& shell, QWidget* caller, bool saveMode, QWidget* 
     SaveName->setObjectName(QStringLiteral("SaveName"));
     SaveName->setGeometry(40, 470, 390, 30);
     SaveName->setFont(gameFont(QStringLiteral("Arial"), 16, true));
-    btnOK = screenButton(this, QStringLiteral("btnOK"), QString(), QRect(600, 460, 170, 50));
+    btnOK = screenButton(this, QStringLiteral("btnOK"), QString(), QRect(570, 460, 200, 50));
     lblInfo = makeLabel(this, QStringLiteral("lblInfo"), QRect(470, 100, 300, 300), gameFont(QStringLiteral("Arial"), 15, true),
                         QColor(255, 255, 192));
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -80,7 +81,7 @@ frmSaveLoad::frmSaveLoad(Shell& shell, QWidget* caller, bool saveMode, QWidget* 
     btnDelete = screenButton(this, QStringLiteral("btnDelete"), QStringLiteral("DELETE FILE"), QRect(470, 400, 170, 50));
     btnDelete->setToolTip(QStringLiteral("CAREFUL!"));
     btnBack = screenButton(this, QStringLiteral("btnBack"), m_fromMenu ? QStringLiteral("BACK TO MENU") : QStringLiteral("BACK TO OPTIONS"),
-                           QRect(600, 530, 170, 50));
+                           QRect(570, 530, 200, 50));
 
     fillList();
     if (m_save) {
@@ -119,7 +120,8 @@ frmSaveLoad::frmSaveLoad(Shell& shell, QWidget* caller, bool saveMode, QWidget* 
     });
     connect(btnBack, &QPushButton::clicked, this, [this] { back(); });
     SaveName->clear();
-    SaveName->setFocus();
+    // The name box takes the keys once the screen shows.
+    QTimer::singleShot(0, SaveName, [this] { SaveName->setFocus(); });
 }
 
 void frmSaveLoad::fillList()
