@@ -1,0 +1,180 @@
+// The investigation panels of the game screen driven through their controls: hotspots at their edges, the
+// law database's pages and the talk list after a keyword was discussed.
+#include "casegen.h"
+#include "careerstart.h"
+#include "conversation.h"
+#include "frmgame.h"
+#include "game.h"
+#include "qtstage.h"
+#include "screens.h"
+#include "shell.h"
+#include "shellfixture.h"
+
+#include <QtTest>
+
+using namespace qv;
+
+class PanelsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void hotspotEdges_data();
+    void hotspotEdges();
+    void lawPaging();
+    void talkListRefill();
+
+private:
+    frmGame* openGame(int place);
+    std::unique_ptr<test::ProgramFolderFixture> m_folder;
+    std::unique_ptr<Shell> m_shell;
+};
+
+void PanelsTest::init()
+{
+    m_folder = std::make_unique<test::ProgramFolderFixture>();
+    ShellOptions options;
+    options.windowed = true;
+    options.noAudio = true;
+    options.skipIntro = true;
+    options.seed = 2;
+    m_shell = std::make_unique<Shell>(options);
+    installScreens(*m_shell);
+    m_shell->start();
+    Rnd r(5);
+    CaseShape shape;
+    shape.trialStartDay = 5;
+    CaseFile c = makeCase(r, shape);
+    c.paragraphCount = 3;
+    c.lawParagraphs.redim(1, 3);
+    for (int i = 1; i <= 3; ++i)
+        c.lawParagraphs(i) = QStringLiteral("Paragraph %1").arg(i);
+    CasePlace& p = c.places(2);
+    p.hotspotCount = 1;
+    p.hotspots.redim(1, 1);
+    p.hotspots(1) = Hotspot{100, 200, 100, 150, 0, 1};
+    QVERIFY(saveCaseFile(m_folder->path(QStringLiteral("p.qvx")), c));
+    Game& g = m_shell->game();
+    g.career.playerName = QStringLiteral("Ana");
+    QVERIFY(selectCase(g, m_folder->path(QString()), QStringLiteral("p.qvx")));
+    startCase(g, false);
+}
+
+void PanelsTest::cleanup()
+{
+    m_shell.reset();
+    m_folder.reset();
+}
+
+frmGame* PanelsTest::openGame(int place)
+{
+    Game& g = m_shell->game();
+    g.career.currentTime = QStringLiteral("0805");
+    g.career.currentTurn = 1;
+    g.career.currentPlace = quint8(place);
+    g.st().openGameScreen(g);
+    g.st().hidePanels();
+    g.st().showPanel(place == 0 ? Panel::Office : Panel::Other);
+    return static_cast<QtStage*>(g.stage)->gameScreen();
+}
+
+void PanelsTest::hotspotEdges_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("examined");
+    QTest::newRow("inside") << QPoint(150, 120) << true;
+    QTest::newRow("just inside the corner") << QPoint(101, 101) << true;
+    QTest::newRow("left edge") << QPoint(100, 120) << false;
+    QTest::newRow("right edge") << QPoint(200, 120) << false;
+    QTest::newRow("top edge") << QPoint(150, 100) << false;
+    QTest::newRow("bottom edge") << QPoint(150, 150) << false;
+    QTest::newRow("outside") << QPoint(300, 300) << false;
+}
+
+void PanelsTest::hotspotEdges()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, examined);
+    frmGame* screen = openGame(2);
+    Game& g = m_shell->game();
+    // Out of examine mode a press does nothing.
+    QTest::mousePress(screen->picOther, Qt::LeftButton, {}, QPoint(150, 120));
+    QVERIFY(!g.monologueOpen);
+    screen->Command10->click();
+    QVERIFY(g.examineMode);
+    QVERIFY(!screen->Command9->isVisibleTo(screen) && !screen->Command11->isVisibleTo(screen));
+    QTest::mousePress(screen->picOther, Qt::LeftButton, {}, at);
+    QCOMPARE(g.monologueOpen, examined);
+    QCOMPARE(screen->picMonolog->isVisibleTo(screen), examined);
+    // A hit ends the examine mode and brings TALK and End Turn back.
+    QCOMPARE(bool(g.examineMode), !examined);
+    QCOMPARE(screen->Command11->isVisibleTo(screen), examined);
+    if (examined) {
+        QVERIFY(!screen->lblMonolog->text().isEmpty());
+        QVERIFY(screen->baloon->height() >= 119);
+        QVERIFY(screen->baloon->geometry().bottom() >= screen->lblMonolog->geometry().bottom());
+    }
+}
+
+void PanelsTest::lawPaging()
+{
+    frmGame* screen = openGame(0);
+    Game& g = m_shell->game();
+    screen->Command1->click();
+    QTRY_VERIFY(screen->Image3->isVisibleTo(screen));
+    screen->Image3->click();
+    QVERIFY(screen->lawWindow->isVisibleTo(screen));
+    QVERIFY(!screen->lawNextBtn->isEnabled());
+    screen->LAWsearch->click();
+    QCOMPARE(g.career.currentTime, QStringLiteral("0820"));
+    QCOMPARE(screen->lawTitle->text(), QStringLiteral("FOUND 3 LAW CONNECTIONS"));
+    QVERIFY(screen->lawText->toPlainText().contains(QStringLiteral("Paragraph 1")));
+    QVERIFY(!screen->lawBackBtn->isEnabled());
+    screen->lawNextBtn->click();
+    screen->lawNextBtn->click();
+    QVERIFY(screen->lawText->toPlainText().contains(QStringLiteral("Paragraph 3")));
+    QVERIFY(!screen->lawNextBtn->isEnabled());
+    QVERIFY(screen->lawBackBtn->isEnabled());
+    screen->lawBackBtn->click();
+    QVERIFY(screen->lawText->toPlainText().contains(QStringLiteral("Paragraph 2")));
+    QVERIFY(!screen->LAWsearch->isEnabled());
+}
+
+void PanelsTest::talkListRefill()
+{
+    Game& g = m_shell->game();
+    int person = 0;
+    for (int p = 1; p <= g.loadedCase.personCount && !person; ++p)
+        if (g.loadedCase.persons(p).placeIndex > 1 && !talkKeywords(g, p).empty())
+            person = p;
+    if (!person)
+        QSKIP("the generated case has nobody to talk to at a place");
+    frmGame* screen = openGame(g.loadedCase.persons(person).placeIndex);
+    g.personsPresent = {person};
+    g.st().showPersonsPresent({ListEntry{QStringLiteral("x"), person}}, 0);
+    g.personSelected = 0;
+    screen->Command9->click();
+    QVERIFY(screen->picTalk->isVisibleTo(screen));
+    auto listed = [screen] {
+        QList<int> keys;
+        for (int i = 0; i < screen->TalkList->count(); ++i)
+            keys << screen->TalkList->item(i)->data(Qt::UserRole).toInt();
+        return keys;
+    };
+    auto expected = [&g, person] {
+        QList<int> keys;
+        for (int k : talkKeywords(g, person))
+            keys << k;
+        return keys;
+    };
+    QCOMPARE(listed().mid(0, listed().size() - 1), expected());
+    QCOMPARE(screen->TalkList->item(screen->TalkList->count() - 1)->text(), QStringLiteral("End talking"));
+    screen->TalkList->setCurrentRow(0);
+    screen->talkOK->click();
+    QVERIFY(screen->talkDisplay->toPlainText().contains(QStringLiteral("ANA: ")));
+    if (g.turnEnded == 0)
+        QCOMPARE(listed().mid(0, listed().size() - 1), expected());
+}
+
+QTEST_MAIN(PanelsTest)
+#include "test_panels.moc"
