@@ -23,6 +23,8 @@ private slots:
     void hotspotEdges();
     void lawPaging();
     void talkListRefill();
+    void argumentWindow_data();
+    void argumentWindow();
 
 private:
     frmGame* openGame(int place);
@@ -174,6 +176,46 @@ void PanelsTest::talkListRefill()
     QVERIFY(screen->talkDisplay->toPlainText().contains(QStringLiteral("ANA: ")));
     if (g.turnEnded == 0)
         QCOMPARE(listed().mid(0, listed().size() - 1), expected());
+}
+
+void PanelsTest::argumentWindow_data()
+{
+    QTest::addColumn<double>("progress");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("not started") << 0.0 << "Opening argument is not yet written" << "Start writing opening argument";
+    QTest::newRow("forty per cent") << 1.0 << "Opening argument is 40% written" << "Continue writing opening argument";
+    QTest::newRow("half to even") << 0.3125 << "Opening argument is 12% written" << "Continue writing opening argument";
+    QTest::newRow("done") << 2.5 << "Opening argument is excelently written" << "";
+}
+
+void PanelsTest::argumentWindow()
+{
+    QFETCH(double, progress);
+    QFETCH(QString, label);
+    QFETCH(QString, button);
+    frmGame* screen = openGame(0);
+    Game& g = m_shell->game();
+    g.career.argumentProgress = progress;
+    screen->Command1->click();
+    QTRY_VERIFY(screen->Image2->isVisibleTo(screen));
+    screen->Image2->click();
+    QCOMPARE(screen->argLabel->text(), label);
+    QCOMPARE(screen->ArgBtn->isVisibleTo(screen), !button.isEmpty());
+    if (button.isEmpty())
+        return;
+    QCOMPARE(screen->ArgBtn->text(), button);
+    screen->ArgBtn->click();
+    if (progress == 0) {
+        // The tone is chosen once, before the first step.
+        QVERIFY(screen->argTone[0]->isChecked());
+        screen->argTone[2]->click();
+        screen->argStart->click();
+        QCOMPARE(int(g.career.argumentTone), 2);
+    }
+    // 08:05 is an even hour: a full step of 0.25 and 60 minutes.
+    QCOMPARE(g.career.argumentProgress, progress + 0.25);
+    QCOMPARE(g.career.currentTime, QStringLiteral("0905"));
 }
 
 QTEST_MAIN(PanelsTest)

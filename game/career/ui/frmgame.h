@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QLineEdit>
 #include <QWidget>
@@ -142,7 +143,7 @@ public:
     QLabel* argLabel = nullptr;
     QPushButton* ArgBtn = nullptr;
     QPushButton* argQuit = nullptr;
-    std::array<QPushButton*, 3> argTone{};
+    std::array<QRadioButton*, 4> argTone{};
     QPushButton* argStart = nullptr;
 
 protected:

@@ -11,6 +11,8 @@
 #include "places.h"
 #include "ucpicture.h"
 
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -266,18 +268,35 @@ void frmGame::buildComputer()
     BrowserSearch = textButton(browserWindow, QStringLiteral("BrowserSearch"), QStringLiteral("Search"), QRect(20, 335, 80, 26));
     BrowserQuit = textButton(browserWindow, QStringLiteral("BrowserQuit"), QStringLiteral("Quit"), QRect(281, 335, 80, 26));
 
-    argWindow = panelLabel(picComputer, QStringLiteral("picArgument"), QRect(210, 80, 381, 381), QStringLiteral("argument"));
-    argLabel = makeLabel(argWindow, QStringLiteral("argLabel"), QRect(20, 40, 341, 150), gameFont(QStringLiteral("Arial"), 14, true), Qt::black);
+    argWindow = panelLabel(picComputer, QStringLiteral("PicArgument"), QRect(210, 80, 380, 380), QStringLiteral("argumentwelcome"));
+    argWindow->setStyleSheet(QStringLiteral("background:rgb(255,192,192);"));
+    argLabel = makeLabel(argWindow, QStringLiteral("lblArgument"), QRect(70, 160, 241, 41), gameFont(QStringLiteral("Arial"), 12, true), Qt::black);
     argLabel->setWordWrap(true);
-    ArgBtn = textButton(argWindow, QStringLiteral("ArgBtn"), QString(), QRect(20, 335, 160, 26));
-    argQuit = textButton(argWindow, QStringLiteral("argQuit"), QStringLiteral("Quit"), QRect(281, 335, 80, 26));
-    const QStringList tones = {QStringLiteral("Emotional"), QStringLiteral("Rational"), QStringLiteral("Authoritative")};
-    for (int i = 0; i < 3; ++i) {
-        argTone[i] = textButton(argWindow, QStringLiteral("argTone(%1)").arg(i), tones[i], QRect(20, 200 + i * 30, 160, 26));
-        argTone[i]->setCheckable(true);
-        connect(argTone[i], &QPushButton::clicked, this, [this, i] { selectArgumentTone(m_g, i + 1); });
+    ArgBtn = textButton(argWindow, QStringLiteral("ArgBtn"), QString(), QRect(70, 190, 231, 31));
+    argQuit = textButton(argWindow, QStringLiteral("argQuit"), QStringLiteral("Quit"), QRect(70, 240, 231, 31));
+    const QStringList tones = {QStringLiteral("None"), QStringLiteral("Sensitive tone"), QStringLiteral("Exact tone"),
+                               QStringLiteral("Protective tone")};
+    auto* toneGroup = new QButtonGroup(argWindow);
+    for (int i = 0; i < 4; ++i) {
+        argTone[i] = new QRadioButton(tones[i], argWindow);
+        argTone[i]->setObjectName(QStringLiteral("argTone(%1)").arg(i));
+        argTone[i]->setGeometry(70, 200 + i * 20, 141, 21);
+        argTone[i]->setFont(gameFont(QStringLiteral("Arial"), 12));
+        argTone[i]->setStyleSheet(QStringLiteral("background:white; color:black;"));
+        argTone[i]->setFocusPolicy(Qt::NoFocus);
+        toneGroup->addButton(argTone[i], i);
+        connect(argTone[i], &QRadioButton::clicked, this, [this, i] { selectArgumentTone(m_g, i); });
     }
-    argStart = textButton(argWindow, QStringLiteral("argStart"), QStringLiteral("Start writing"), QRect(200, 290, 161, 26));
+    argStart = textButton(argWindow, QStringLiteral("argStart"), QStringLiteral("Start writing"), QRect(180, 260, 121, 21));
+    for (QPoint at : {QPoint(360, 0), QPoint(310, 100)}) {
+        auto* close = new QPushButton(argWindow);
+        close->setObjectName(at.x() == 360 ? QStringLiteral("Image6") : QStringLiteral("Image8"));
+        close->setGeometry(QRect(at, QSize(21, 21)));
+        close->setFlat(true);
+        close->setFocusPolicy(Qt::NoFocus);
+        close->setStyleSheet(QStringLiteral("background:transparent; border:none;"));
+        connect(close, &QPushButton::clicked, this, [this] { act([](Game& g) { quitArgument(g); }); });
+    }
 
     connect(Image1, &QPushButton::clicked, this, [this] { act([](Game& g) { openBrowser(g); }); });
     connect(Image2, &QPushButton::clicked, this, [this] { act([](Game& g) { openArgumentWindow(g); }); });
@@ -325,9 +344,10 @@ void frmGame::updateComputer(ComputerPart)
     ArgBtn->setText(c.argumentButton);
     ArgBtn->setVisible(c.argumentButtonShown);
     argQuit->setVisible(c.argumentQuitShown);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         argTone[i]->setVisible(c.argumentTonesShown);
-        argTone[i]->setChecked(c.argumentToneSelected == i + 1);
+        if (c.argumentToneSelected == i)
+            argTone[i]->setChecked(true);
     }
     argStart->setVisible(c.argumentTonesShown);
     // The boot runs on a one-second timer until the rules say it is over.
