@@ -1,6 +1,7 @@
 // The investigation panels of the game screen driven through their controls: hotspots at their edges, the
 // law database's pages and the talk list after a keyword was discussed.
 #include "casegen.h"
+#include "chat.h"
 #include "careerstart.h"
 #include "conversation.h"
 #include "frmgame.h"
@@ -9,7 +10,9 @@
 #include "screens.h"
 #include "shell.h"
 #include "shellfixture.h"
+#include "ucpicture.h"
 
+#include <QTimer>
 #include <QtTest>
 
 using namespace qv;
@@ -24,6 +27,8 @@ private slots:
     void lawPaging();
     void talkListRefill();
     void argumentWindow_data();
+    void chatStates();
+    void escapeAndOrganiserShortcut();
     void argumentWindow();
 
 private:
@@ -216,6 +221,65 @@ void PanelsTest::argumentWindow()
     // 08:05 is an even hour: a full step of 0.25 and 60 minutes.
     QCOMPARE(g.career.argumentProgress, progress + 0.25);
     QCOMPARE(g.career.currentTime, QStringLiteral("0905"));
+}
+
+void PanelsTest::chatStates()
+{
+    frmGame* screen = openGame(0);
+    Game& g = m_shell->game();
+    screen->Command6->click();
+    QVERIFY(screen->picIRC->isVisibleTo(screen));
+    QCOMPARE(g.chat.state, 1);
+    QVERIFY(!screen->IRCpicture->isVisibleTo(screen));
+    QCOMPARE(screen->IRClist->count(), int(chatPersons(g).size()));
+    if (screen->IRClist->count() == 0)
+        QSKIP("nobody known to call");
+    const QString caption = screen->IRCok->text();
+    // Without a choice the button does nothing.
+    screen->IRClist->setCurrentRow(-1);
+    screen->IRCok->click();
+    QCOMPARE(g.chat.state, 1);
+    screen->IRClist->setCurrentRow(0);
+    screen->IRCok->click();
+    QCOMPARE(g.chat.state, 2);
+    QVERIFY(screen->IRCpicture->isVisibleTo(screen));
+    QCOMPARE(screen->IRCok->text(), QStringLiteral("Discuss"));
+    QVERIFY(screen->IRCdisplay->toPlainText().contains(QStringLiteral("CONNECTION ESTABLISHED")));
+    QVERIFY(caption != screen->IRCok->text());
+    // Time passed for the connection: 5 minutes, then 10 per further step.
+    QVERIFY(g.career.currentTime > QStringLiteral("0805"));
+    screen->Command8->click();
+    QVERIFY(!screen->picIRC->isVisibleTo(screen));
+    QVERIFY(!g.chatOpen);
+}
+
+void PanelsTest::escapeAndOrganiserShortcut()
+{
+    frmGame* screen = openGame(0);
+    Game& g = m_shell->game();
+    QTest::keyClick(screen, Qt::Key_Escape);
+    QCOMPARE(g.skipSpeech, qint16(-1));
+    // A press on a label of the mini organiser opens the organiser once, for viewing.
+    int opened = 0;
+    QTimer::singleShot(0, this, [&] {
+        ++opened;
+        m_shell->stage().finishOverlay(m_shell->stage().surface()->findChild<QWidget*>(QStringLiteral("frmVisor")));
+        QTimer::singleShot(0, this, [&] {
+            if (m_shell->stage().overlayDepth() > 0) {
+                ++opened;
+                m_shell->stage().finishOverlay(m_shell->stage().surface()->findChild<QWidget*>(QStringLiteral("frmVisor")));
+            }
+        });
+    });
+    g.planningOpen = -1;
+    QTest::mousePress(screen->lblPlaceToGo[0], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(opened, 1);
+    QCOMPARE(g.planningOpen, qint16(0));
+    // While the busy cover lies over it, the shortcut does nothing.
+    g.st().setLogInCover(true);
+    QTest::mousePress(screen->lblPlaceToGo[0], Qt::LeftButton);
+    QCOMPARE(m_shell->stage().overlayDepth(), 0);
 }
 
 QTEST_MAIN(PanelsTest)
