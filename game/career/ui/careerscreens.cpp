@@ -45,7 +45,9 @@ static QRadioButton* option(QWidget* parent, const QString& name, const QString&
     b->setObjectName(name);
     b->setGeometry(r);
     b->setFont(gameFont(QStringLiteral("Arial"), 14, true));
-    b->setStyleSheet(QStringLiteral("color:#ffffc0;"));
+    b->setStyleSheet(QStringLiteral("QRadioButton{color:#ffffc0;}"
+                                    "QRadioButton::indicator{width:12px; height:12px; border-radius:7px; border:2px solid #ffffc0;}"
+                                    "QRadioButton::indicator:checked{background:#ffdc78;}"));
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
@@ -98,7 +100,7 @@ frmCharacter::frmCharacter(Shell& shell, QWidget* parent)
         opRace[i] = option(this, QStringLiteral("opRace(%1)").arg(i), races[i], QRect(45, 218 + i * 26, 110, 24));
         raceGroup->addButton(opRace[i]);
     }
-    lblRaceInfo = makeLabel(this, QStringLiteral("lblRaceInfo"), QRect(160, 214, 195, 136), gameFont(QStringLiteral("Arial"), 11),
+    lblRaceInfo = makeLabel(this, QStringLiteral("lblRaceInfo"), QRect(160, 214, 195, 136), gameFont(QStringLiteral("Arial"), 12),
                             QColor(220, 220, 255));
     lblRaceInfo->setWordWrap(true);
     lblRaceInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -111,7 +113,7 @@ frmCharacter::frmCharacter(Shell& shell, QWidget* parent)
         opSkill[i] = option(this, QStringLiteral("opSkill(%1)").arg(i), skills[i], QRect(45, 388 + i * 25, 190, 24));
         skillGroup->addButton(opSkill[i]);
     }
-    lblSkillInfo = makeLabel(this, QStringLiteral("lblSkillInfo"), QRect(240, 386, 245, 150), gameFont(QStringLiteral("Arial"), 11),
+    lblSkillInfo = makeLabel(this, QStringLiteral("lblSkillInfo"), QRect(240, 386, 245, 150), gameFont(QStringLiteral("Arial"), 13),
                              QColor(220, 220, 255));
     lblSkillInfo->setWordWrap(true);
     lblSkillInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
