@@ -2,6 +2,7 @@
 // the save and load screen, and a first day from the case list to the night.
 #include "careerscreens.h"
 #include "casegen.h"
+#include "clockscreens.h"
 #include "frmgame.h"
 #include "frmsaveload.h"
 #include "frmvisor.h"
@@ -311,9 +312,12 @@ void CareerScreensTest::firstDayThroughTheScreens()
 
     // The organiser and the new-turn screens are answered as they come; the day is then ended turn by turn.
     int turns = 0;
+    QPoint waitAt(-1, -1);
     QTimer driver;
     connect(&driver, &QTimer::timeout, this, [&] {
         QWidget* surface = m_shell->stage().surface();
+        if (auto* wait = surface->findChild<QWidget*>(QStringLiteral("frmWait")); wait && wait->isVisible())
+            waitAt = wait->pos();
         if (auto* visor = surface->findChild<frmVisor*>(); visor && visor->isVisible() && visor->OK->isVisible())
             visor->OK->click();
         for (QPushButton* b : surface->findChildren<QPushButton*>(QStringLiteral("btnStartTurn")))
@@ -338,8 +342,16 @@ void CareerScreensTest::firstDayThroughTheScreens()
     }
     game->Command4->click();
     driver.stop();
-    QVERIFY(page<QWidget>("frmNight"));
+    // The wait window sits on the watch.
+    QCOMPARE(waitAt, QPoint(650, 230));
+    auto* night = page<frmNight>();
+    QVERIFY(night);
     QCOMPARE(m_shell->game().career.currentDay, quint8(2));
+    night->btnQuickSave->click();
+    CareerState saved;
+    QVERIFY(loadCareer(m_folder->path(QStringLiteral("Quick Save.sav")), saved));
+    QCOMPARE(saved.currentTime, QStringLiteral("0750"));
+    QCOMPARE(int(saved.currentDay), 2);
 }
 
 void CareerScreensTest::demoPlaysToTheTrial()

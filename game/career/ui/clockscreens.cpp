@@ -100,10 +100,8 @@ frmNight::frmNight(Shell& shell, QWidget* parent)
         shell.stage().closePage(this);
         openGameScreen(shell.game());
     });
-    connect(btnQuickSave, &QPushButton::clicked, this, [this] {
-        if (quickSave(m_shell.game(), programFolder()))
-            m_shell.stage().message(QStringLiteral("Quick save"), QStringLiteral("The game was saved as Quick Save."));
-    });
+    // A failure is told by the rule; a success needs no answer.
+    connect(btnQuickSave, &QPushButton::clicked, this, [this] { quickSave(m_shell.game(), programFolder()); });
     connect(btnOptions, &QPushButton::clicked, this, [this] { m_shell.openOptions(this); });
 }
 
