@@ -2,6 +2,7 @@
 // the save and load screen, and a first day from the case list to the night.
 #include "careerscreens.h"
 #include "casegen.h"
+#include "knowledge.h"
 #include "clockscreens.h"
 #include "frmgame.h"
 #include "frmsaveload.h"
@@ -27,6 +28,7 @@ private slots:
     void caseListShowsCasesOnly();
     void organiserOffersSlots_data();
     void organiserOffersSlots();
+    void organiserViewing();
     void saveNameRules_data();
     void saveNameRules();
     void saveAndLoadPreview();
@@ -210,6 +212,51 @@ void CareerScreensTest::organiserOffersSlots()
     frmVisor::run(*m_shell, g, &o);
     QCOMPARE(seen, offered);
     QVERIFY(o.confirmed());
+}
+
+void CareerScreensTest::organiserViewing()
+{
+    writeCase(QStringLiteral("c.qvx"), 3);
+    Game& g = m_shell->game();
+    QVERIFY(selectCase(g, m_folder->path(QString()), QStringLiteral("c.qvx")));
+    g.career.playerName = QStringLiteral("Ana");
+    startCase(g, true);
+    AddLogEntry(g, QStringLiteral("First"), QStringLiteral("one"));
+    AddLogEntry(g, QStringLiteral("Second"), QStringLiteral("two"));
+    g.planningOpen = 0;
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* visor = m_shell->stage().surface()->findChild<frmVisor*>();
+        QVERIFY(visor);
+        QCOMPARE(visor->PawTitle->text(), QStringLiteral("Select the desired menu"));
+        for (int t = 0; t < 4; ++t)
+            QVERIFY(!visor->Command[t]->isVisible());
+        visor->Image[0]->click();
+        // The player prosecutes: line 2 is the prosecution's lawyer.
+        QCOMPARE(visor->lbliNFO[2]->text(), QStringLiteral("Lawyer: Ana"));
+        QVERIFY(visor->picInfo->isVisible());
+        visor->Image[2]->click();
+        QVERIFY(!visor->picInfo->isVisible());
+        QCOMPARE(visor->LogList->count(), 2);
+        QCOMPARE(visor->OK->text(), QStringLiteral("Select log entry"));
+        visor->OK->click(); // nothing selected: nothing happens
+        QVERIFY(!visor->txtlogEntry->isVisible());
+        visor->LogList->setCurrentRow(1);
+        visor->OK->click();
+        QVERIFY(visor->txtlogEntry->isVisible());
+        QCOMPARE(visor->txtlogEntry->toPlainText(), QStringLiteral("two"));
+        QCOMPARE(visor->OK->text(), QStringLiteral("Close log entry"));
+        visor->OK->click();
+        QVERIFY(!visor->txtlogEntry->isVisible());
+        visor->Image[1]->click();
+        QVERIFY(visor->picMedia->isVisible());
+        QVERIFY(visor->lblMedia[1]->text().startsWith(QStringLiteral("Deloonies: ")));
+        checked = true;
+        visor->Image[3]->click();
+    });
+    frmVisor::run(*m_shell, g, nullptr);
+    QVERIFY(checked);
+    QCOMPARE(m_shell->stage().overlayDepth(), 0);
 }
 
 void CareerScreensTest::saveNameRules_data()

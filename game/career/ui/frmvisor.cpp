@@ -136,15 +136,15 @@ void frmVisor::hideViews()
 
 void frmVisor::sync()
 {
-    if (!m_o.title().isEmpty())
+    if (!m_o.title().isEmpty() && (m_g.planningOpen || m_view != 0))
         PawTitle->setText(m_o.title());
     for (int i = 0; i < 4; ++i)
         Image[i]->setVisible(m_o.menuShown());
     if (!m_g.planningOpen) {
-        OK->setVisible(m_o.okShown() && (m_o.mode() == 5 || m_o.mode() == 6));
+        OK->setVisible(m_view == 3 && m_o.okShown());
         OK->setText(m_o.okCaption());
         OK->setEnabled(m_o.okEnabled());
-        txtlogEntry->setVisible(m_o.mode() == 6);
+        txtlogEntry->setVisible(m_view == 3 && m_o.mode() == 6);
         txtlogEntry->setPlainText(m_o.logEntryText());
         return;
     }
@@ -192,6 +192,7 @@ void frmVisor::showInfo()
     for (int i = 0; i < 8; ++i)
         lbliNFO[i]->setText(lines.value(i));
     hideViews();
+    m_view = 1;
     picInfo->show();
     OK->hide();
     sync();
@@ -224,6 +225,7 @@ void frmVisor::showMedia()
     }
     graph->setPixmap(pix);
     hideViews();
+    m_view = 2;
     picMedia->show();
     OK->hide();
     sync();
@@ -235,6 +237,7 @@ void frmVisor::showLog()
     LogList->clear();
     LogList->addItems(titles);
     hideViews();
+    m_view = 3;
     LogList->show();
     sync();
 }

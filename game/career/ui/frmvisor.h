@@ -50,6 +50,8 @@ private:
     Shell& m_shell;
     Game& m_g;
     Organiser& m_o;
+    // What the viewing device shows: 0 its menu, 1 trial info, 2 media analysis, 3 the personal log.
+    int m_view = 0;
 };
 
 } // namespace qv
