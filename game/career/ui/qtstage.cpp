@@ -133,7 +133,8 @@ void QtStage::showNight(Game&) { m_shell.stage().showPage(new frmNight(m_shell))
 
 void QtStage::showCourt()
 {
-    // The court's screens come with the trial; until then the day goes on in the office column.
+    if (courtScreen)
+        courtScreen(m_shell.game());
 }
 
 void QtStage::showMeetingNotice(const QString& text)

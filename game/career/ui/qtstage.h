@@ -5,6 +5,8 @@
 #include "stage.h"
 
 #include <QPointer>
+
+#include <functional>
 #include <QWidget>
 
 namespace qv {
@@ -69,6 +71,9 @@ public:
     void openNews() override;
     void showNewsSentence(const QString& sentence) override;
     void closeNews() override;
+
+    // The court's screen, shown in front on court turns; set by the court's screens when they are built in.
+    std::function<void(Game&)> courtScreen;
 
     // The screen the news replaces (the case introduction): closed when the news opens.
     void setReplacedByNews(QWidget* page) { m_replaced = page; }
