@@ -2,6 +2,8 @@
 
 #include "game.h"
 
+#include <QStringBuilder>
+
 namespace qv {
 
 namespace {
@@ -31,14 +33,22 @@ QString makeClock(int hours, int minutes)
     return QString::number(hours).rightJustified(2, QLatin1Char('0')) + QString::number(minutes).rightJustified(2, QLatin1Char('0'));
 }
 
-QString addOneMinute(const QString& time)
+namespace {
+void nextMinute(const QString& time, int& h, int& m)
 {
-    int h = clockHours(time);
-    int m = clockMinutes(time) + 1;
+    h = clockHours(time);
+    m = clockMinutes(time) + 1;
     if (m >= 60) {
         ++h;
         m = 0;
     }
+}
+} // namespace
+
+QString addOneMinute(const QString& time)
+{
+    int h = 0, m = 0;
+    nextMinute(time, h, m);
     return makeClock(h, m);
 }
 
@@ -46,14 +56,15 @@ bool isTurnBoundary(const QString& time) { return clockMinutes(time) == 59 && cl
 
 QString watchText(const QString& time)
 {
-    return time.left(qMax<qsizetype>(0, time.size() - 2)) + QLatin1Char(':') + time.right(qMin<qsizetype>(2, time.size()));
+    const QStringView t(time);
+    return t.left(qMax<qsizetype>(0, time.size() - 2)) % QLatin1Char(':') % t.right(qMin<qsizetype>(2, time.size()));
 }
 
 QString dateText(const QString& startDate, int day)
 {
     // The first character is the day of month of day 0; only that grows, month and year stay.
     const int first = !startDate.isEmpty() && startDate[0] >= u'0' && startDate[0] <= u'9' ? startDate[0].unicode() - u'0' : 0;
-    return QString::number(first + day) + startDate.mid(1);
+    return QString::number(first + day) % QStringView(startDate).mid(1);
 }
 
 WaitWindow::WaitWindow(Game& game) : m_game(game) {}
@@ -61,7 +72,18 @@ WaitWindow::WaitWindow(Game& game) : m_game(game) {}
 bool WaitWindow::step()
 {
     QString& t = m_game.career.currentTime;
-    t = addOneMinute(t);
+    int h = 0, m = 0;
+    nextMinute(t, h, m);
+    if (t.size() == 4 && h < 100) {
+        // Every waited minute of a game passes here: rewrite the digits rather than build a new string.
+        QChar* d = t.data();
+        d[0] = QChar(u'0' + h / 10);
+        d[1] = QChar(u'0' + h % 10);
+        d[2] = QChar(u'0' + m / 10);
+        d[3] = QChar(u'0' + m % 10);
+    } else {
+        t = makeClock(h, m);
+    }
     ++m_steps;
     return isTurnBoundary(t) || m_steps == m_game.waitMinutes;
 }

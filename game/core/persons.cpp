@@ -2,6 +2,7 @@
 
 #include "game.h"
 
+#include <QStringBuilder>
 #include <QtGlobal>
 
 namespace qv {
@@ -12,7 +13,6 @@ QString personEntry(const Game& g, int person)
     const CasePerson* p = personAt(g, person);
     return p ? p->name : QString();
 }
-QString portraitCode(const QString& entry) { return entry.size() >= 3 ? entry.right(3) : QString(); }
 } // namespace
 
 QString PersonName(const Game& g, int person)
@@ -21,12 +21,19 @@ QString PersonName(const Game& g, int person)
     return entry.size() >= 3 ? entry.left(entry.size() - 3) : entry;
 }
 
+// These run for every line spoken in court: built in one allocation each.
 QString PersonPicturePath(const Game& g, int person)
 {
-    return QLatin1Char('\\') + portraitCode(personEntry(g, person)) + QStringLiteral(".jpg");
+    const QString entry = personEntry(g, person);
+    const QStringView code = entry.size() >= 3 ? QStringView(entry).right(3) : QStringView();
+    return QLatin1Char('\\') % code % QLatin1String(".jpg");
 }
 
-QString personVoiceSet(const Game& g, int person) { return portraitCode(personEntry(g, person)).left(2); }
+QString personVoiceSet(const Game& g, int person)
+{
+    const QString entry = personEntry(g, person);
+    return entry.size() >= 3 ? entry.mid(entry.size() - 3, 2) : QString();
+}
 
 QString playerVoiceSet(const Game& g)
 {
@@ -45,9 +52,11 @@ void PlayVoice(Game& g, double seconds, const QString& voiceSet)
         g.voiceSample = 1;
     double elapsed = 0;
     bool bySamples = true;
+    // Built once: a line plays many samples, and every court and talk line comes through here.
+    const QString samples[2] = {voiceSet + QLatin1Char('1'), voiceSet + QLatin1Char('2')};
     while (elapsed < duration && g.skipSpeech != -1) {
         g.voiceSample = g.voiceSample == 1 ? 2 : 1;
-        const double took = st.playVoiceSample(voiceSet + QString::number(g.voiceSample));
+        const double took = st.playVoiceSample(samples[g.voiceSample - 1]);
         if (took < 0) { // this stage times whole lines itself
             st.playVoice(seconds, voiceSet);
             bySamples = false;
@@ -66,7 +75,7 @@ void AppendTalkLine(Game& g, const QString& line, int speaker)
 {
     const bool player = speaker == 1;
     const QString name = player ? g.career.playerName : PersonName(g, g.currentPerson);
-    g.st().appendTalk(name.toUpper() + QStringLiteral(": ") + line + QStringLiteral("\r\n\r\n"));
+    g.st().appendTalk(name.toUpper() % QLatin1String(": ") % line % QLatin1String("\r\n\r\n"));
     PlayVoice(g, line.size() / 15.0, player ? playerVoiceSet(g) : personVoiceSet(g, g.currentPerson));
 }
 

@@ -161,6 +161,7 @@ QList<ListEntry> playerQuestionList(const Game& g, int w)
     const CareerState& s = g.career;
     const int side = playerSideIndex(g);
     QList<ListEntry> out;
+    out.reserve(int(g.loadedCase.keywordLast) + 2); // listed again after every question
     for (int k = 0; k <= g.loadedCase.keywordLast; ++k) {
         const CaseKeyword* kw = keywordAt(g, k);
         if (!kw || !askableName(kw->name) || !flagSet(s.knownKeywords, k) || kw->kind == KeywordInternet)

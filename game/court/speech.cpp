@@ -3,6 +3,8 @@
 #include "game.h"
 #include "persons.h"
 
+#include <QStringBuilder>
+
 namespace qv {
 
 namespace {
@@ -26,12 +28,12 @@ Speaker speakerFor(const Game& g, int code)
     Speaker out;
     if (code == kJudge) {
         out.name = g.loadedCase.judgeName;
-        out.picture = QStringLiteral("\\judge") + QString::number(g.loadedCase.judgePicture) + QStringLiteral(".jpg");
+        out.picture = QLatin1String("\\judge") % QString::number(g.loadedCase.judgePicture) % QLatin1String(".jpg");
         out.voice = judgeVoice(g.loadedCase.judgePicture);
     } else if (code == kOpponentSpeaker) {
         const OpponentProfile* opp = currentOpponent(g);
         out.name = opp ? opp->name : QString();
-        out.picture = QStringLiteral("\\lawyer") + QString::number(s.opponentIndex) + QStringLiteral(".jpg");
+        out.picture = QLatin1String("\\lawyer") % QString::number(s.opponentIndex) % QLatin1String(".jpg");
         out.voice = opp ? raceSexVoice(opp->race, opp->female != 0) : QString();
     } else if (code == kPlayerSpeaker) {
         out.name = s.playerName;

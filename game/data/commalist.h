@@ -15,4 +15,28 @@ struct CommaList {
 
 CommaList parseCommaList(const QString& text);
 
+// Calls f(n) for each well-formed item, in order: the numbers parseCommaList finds, without building anything.
+template <class F>
+void forEachCommaNumber(QStringView text, F&& f)
+{
+    qsizetype start = 0;
+    while (start <= text.size() && !text.isEmpty()) {
+        qsizetype end = text.indexOf(QLatin1Char(','), start);
+        if (end < 0)
+            end = text.size();
+        const qsizetype length = end - start;
+        int n = 0;
+        bool ok = length >= 1 && length <= 10;
+        for (qsizetype i = start; ok && i < end; ++i) {
+            const QChar c = text[i];
+            ok = c >= u'0' && c <= u'9';
+            if (ok && n <= 255)
+                n = n * 10 + (c.unicode() - u'0');
+        }
+        if (ok && n <= 255)
+            f(n);
+        start = end + 1;
+    }
+}
+
 } // namespace qv

@@ -35,7 +35,9 @@ void qv::applyCommaList(const QString& list, Flags& flags)
 {
     if (list.isEmpty())
         return;
-    for (int n : parseCommaList(list).numbers)
+    // Discoveries apply after every question and answer: walk the list without building it.
+    forEachCommaNumber(list, [&flags](int n) {
         if (flags.has(n))
             flags(n) = -1;
+    });
 }

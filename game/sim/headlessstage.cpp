@@ -52,7 +52,8 @@ namespace qv {
 void HeadlessStage::showCourtLine(const QString& name, const QString& picture, const QString& text)
 {
     (void)picture;
-    note("line", name + QStringLiteral(": ") + text);
+    if (recording)
+        note("line", name + QStringLiteral(": ") + text);
 }
 
 bool HeadlessStage::chooseWitnesses(Game& game, QList<int>& ticked)

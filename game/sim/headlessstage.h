@@ -36,7 +36,11 @@ public:
     void openGameScreen(Game&) override { note("screen", QStringLiteral("game")); }
     void closeGameScreen() override { note("screen", QStringLiteral("closed")); }
     void hidePanels() override {}
-    void showPanel(Panel p) override { note("panel", QString::number(int(p))); }
+    void showPanel(Panel p) override
+    {
+        if (recording)
+            note("panel", QString::number(int(p)));
+    }
     void hidePanel(Panel) override {}
     void showActionInfo(const QString& caption) override { note("action", caption); }
     void hideActionInfo() override {}
@@ -50,9 +54,17 @@ public:
     {
         note("placesToGo", names.join(QLatin1Char('|')) + (lastTwoVisible ? "" : " (2)"));
     }
-    void showTurnTick(int turn) override { note("tick", QString::number(turn)); }
+    void showTurnTick(int turn) override
+    {
+        if (recording)
+            note("tick", QString::number(turn));
+    }
     void setLogInCover(bool) override {}
-    void showNewTurn(int turn, const QString& photo) override { note("newTurn", QString::number(turn) + QLatin1Char(' ') + photo); }
+    void showNewTurn(int turn, const QString& photo) override
+    {
+        if (recording)
+            note("newTurn", QString::number(turn) + QLatin1Char(' ') + photo);
+    }
     void showNight(Game&) override
     {
         ++nights;
@@ -66,7 +78,11 @@ public:
     }
     void showPersonsPresent(const QList<ListEntry>& persons, int selected) override;
     void showPlacePicture(const QString& picture) override { note("place", picture); }
-    void setExamineMode(bool on) override { note("examine", on ? "on" : "off"); }
+    void setExamineMode(bool on) override
+    {
+        if (recording)
+            note("examine", on ? "on" : "off");
+    }
     void showMonologue(const QString& picture, const QString& text) override { note("monologue", picture + QLatin1Char('|') + text); }
     void planDay(Game& game, Organiser& organiser) override;
     void showTalkPortrait(const QString& name, const QString& picture) override { note("portrait", name + QLatin1Char('|') + picture); }
@@ -106,7 +122,11 @@ public:
     }
     void closeNews() override { note("news", QStringLiteral("close")); }
     void showCourtLine(const QString& name, const QString& picture, const QString& text) override;
-    void hideCourtLine(bool keepPortrait) override { note("courtHide", keepPortrait ? "keep" : "hide"); }
+    void hideCourtLine(bool keepPortrait) override
+    {
+        if (recording)
+            note("courtHide", keepPortrait ? "keep" : "hide");
+    }
     bool chooseWitnesses(Game& game, QList<int>& ticked) override;
     void hideWitnessSelection() override {}
     int chooseQuestion(Game& game, const QString& who, const QList<ListEntry>& entries) override;
@@ -115,6 +135,7 @@ public:
     void showCaseSelection() override { note("screen", QStringLiteral("case selection")); }
 
 private:
+    // Callers that build their text check `recording` first: sweeps run without it and pay for no strings.
     void note(const char* kind, const QString& text)
     {
         if (recording)

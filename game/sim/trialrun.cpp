@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -29,8 +30,21 @@ int playerGain(const Game& g, int k, int p)
     return g.career.playerSide != 0 ? sum : -sum;
 }
 
+// What the bot has asked, as (witness, keyword); the bot is installed afresh for each game. A flat table for
+// the numbers a case file can hold, since every question list is checked row by row against it.
 struct CourtMemory {
-    std::set<std::pair<int, int>> asked; // (witness, keyword); the bot is installed afresh for each game
+    std::vector<bool> table = std::vector<bool>(256 * 256);
+    std::set<std::pair<int, int>> others;
+
+    static bool inTable(int p, int k) { return p >= 0 && p < 256 && k >= 0 && k < 256; }
+    bool asked(int p, int k) const { return inTable(p, k) ? bool(table[size_t(p * 256 + k)]) : others.count({p, k}) != 0; }
+    void markAsked(int p, int k)
+    {
+        if (inTable(p, k))
+            table[size_t(p * 256 + k)] = true;
+        else
+            others.insert({p, k});
+    }
 };
 
 } // namespace
@@ -63,7 +77,7 @@ void installCourtBot(HeadlessStage& stage, CourtBot kind)
             const int p = list[row].data;
             bool worth = !oracle;
             for (int k = 0; oracle && k <= g.loadedCase.keywordLast; ++k)
-                worth = worth || (!memory->asked.count({p, k}) && playerGain(g, k, p) > 0);
+                worth = worth || (!memory->asked(p, k) && playerGain(g, k, p) > 0);
             if (worth)
                 rows << row;
         }
@@ -73,9 +87,9 @@ void installCourtBot(HeadlessStage& stage, CourtBot kind)
         const int w = g.currentPerson;
         for (int row = 0; row + 1 < list.size(); ++row) {
             const int k = list[row].data;
-            if (memory->asked.count({w, k}) || (oracle && playerGain(g, k, w) <= 0))
+            if (memory->asked(w, k) || (oracle && playerGain(g, k, w) <= 0))
                 continue;
-            memory->asked.insert({w, k});
+            memory->markAsked(w, k);
             return row;
         }
         return int(list.size()) - 1;

@@ -113,11 +113,17 @@ TEST(CommaList, Items)
         {"1, 2", {1}, 1},
         {"-1", {}, 1},
         {"99999999999999999999", {}, 1},
+        {"0000000255,0000000256,007", {255, 7}, 1},
+        {",4", {4}, 1},
+        {"2x,9", {9}, 1},
     };
     for (const Case& c : cases) {
         const CommaList l = parseCommaList(QLatin1String(c.text));
         EXPECT_EQ(l.numbers, c.numbers) << c.text;
         EXPECT_EQ(l.problems.size(), c.problems) << c.text;
+        std::vector<int> visited;
+        forEachCommaNumber(QString::fromLatin1(c.text), [&visited](int n) { visited.push_back(n); });
+        EXPECT_EQ(visited, c.numbers) << c.text;
     }
     EXPECT_EQ(parseCommaList(QString(300, QLatin1Char('1')).replace(QLatin1Char('1'), QStringLiteral("1,")).left(301)).problems.size(), 1);
 }
