@@ -3,6 +3,7 @@
 #include "careerscreens.h"
 #include "demo.h"
 #include "frmsaveload.h"
+#include "opponent.h"
 #include "qtstage.h"
 #include "shell.h"
 
@@ -15,6 +16,8 @@ void installScreens(Shell& shell)
     static std::unique_ptr<QtStage> stage;
     stage = std::make_unique<QtStage>(shell);
     shell.game().stage = stage.get();
+    // The opposing lawyer plans and works inside the day engine from the first case on.
+    installOpponent(shell.game());
     shell.openCharacterScreen = [](Shell& s) { showCharacterScreen(s); };
     shell.openSaveScreen = [](Shell& s, QWidget* caller, bool saveMode) { openSaveLoad(s, caller, saveMode); };
     if (!shell.options().demoCase.isEmpty())
