@@ -32,7 +32,7 @@ struct WatchingStage : HeadlessStage {
 
 TEST(WholeCase, ManySeedsKeepTheVerdictInvariants)
 {
-    const int seeds = 300;
+    const int seeds = 1500; // 500 per court bot
     int verdicts = 0, guiltyVerdicts = 0, withQuestions = 0, withObjections = 0;
     for (std::uint64_t seed = 1; seed <= std::uint64_t(seeds); ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
