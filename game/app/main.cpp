@@ -9,7 +9,6 @@
 #endif
 #endif
 
-#include <QCoreApplication>
 
 using namespace qv;
 
@@ -54,35 +53,13 @@ int main(int argc, char** argv)
         return runGame(argc, argv);
 #endif
 #endif
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
-    QStringList args = app.arguments().mid(1);
+    const ToolProgram program{"quorvane", "Quorvane", kHelp, kUsage,
+                              "quorvane: this build has no game window; the save-file tools work (see --help)."};
     const QString usage = QString::fromLatin1(kUsage);
-    const QString command = args.isEmpty() ? QString() : args.takeFirst();
-
-    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        printOut(QByteArray(kHelp) + '\n' + kUsage);
-        return ExitOk;
-    }
-    if (command == QLatin1String("--version")) {
-        printOut("quorvane " QUORVANE_VERSION "\n");
-        return ExitOk;
-    }
-    if (command == QLatin1String("--simulate"))
-        return runSimulateCommand(args);
-    if (command == QLatin1String("--save-to-json"))
-        return recordToJsonCommand<CareerState>(args, usage);
-    if (command == QLatin1String("--save-from-json"))
-        return recordFromJsonCommand<CareerState>(args, usage);
-    if (command.startsWith(QLatin1Char('-'))) {
-        printError(QStringLiteral("unknown option %1\n").arg(command) + usage);
-        return ExitFailure;
-    }
-    if (!command.isEmpty()) {
-        printError(QStringLiteral("unexpected argument %1\n").arg(command) + usage);
-        return ExitFailure;
-    }
-    printError(QStringLiteral("quorvane: this build has no game window; the save-file tools work (see --help)."));
-    return ExitProblems;
+    return runToolCommandLine(argc, argv, program,
+                              {
+                                  {"--simulate", runSimulateCommand},
+                                  {"--save-to-json", [&](const QStringList& a) { return recordToJsonCommand<CareerState>(a, usage); }},
+                                  {"--save-from-json", [&](const QStringList& a) { return recordFromJsonCommand<CareerState>(a, usage); }},
+                              });
 }
