@@ -50,38 +50,33 @@ void BM_ReadCaseBytesOnly(benchmark::State& state)
 }
 BENCHMARK(BM_ReadCaseBytesOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LoadCase(benchmark::State& state)
+// Times `fill` reading into a fresh case each round; freeing the previous case is not part of the time.
+template <class Fill>
+void intoFreshCase(benchmark::State& state, Fill fill)
 {
-    Files& f = files();
-    // Freeing the previous case is not part of loading the next one.
     std::optional<CaseFile> c;
     for (auto _ : state) {
         state.PauseTiming();
         c.reset();
         c.emplace();
         state.ResumeTiming();
-        if (!loadCaseFile(f.casePath, *c))
-            state.SkipWithError("load failed");
+        if (!fill(*c))
+            state.SkipWithError("reading failed");
         benchmark::DoNotOptimize(&*c);
     }
-    state.SetBytesProcessed(state.iterations() * f.caseBytes.size());
-    state.counters["fileMB"] = double(f.caseBytes.size()) / 1e6;
+    state.SetBytesProcessed(state.iterations() * files().caseBytes.size());
+}
+
+void BM_LoadCase(benchmark::State& state)
+{
+    intoFreshCase(state, [](CaseFile& c) { return loadCaseFile(files().casePath, c); });
+    state.counters["fileMB"] = double(files().caseBytes.size()) / 1e6;
 }
 BENCHMARK(BM_LoadCase)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DecodeCase(benchmark::State& state)
 {
-    Files& f = files();
-    std::optional<CaseFile> c;
-    for (auto _ : state) {
-        state.PauseTiming();
-        c.reset();
-        c.emplace();
-        state.ResumeTiming();
-        decodeRecord(f.caseBytes, *c);
-        benchmark::DoNotOptimize(&*c);
-    }
-    state.SetBytesProcessed(state.iterations() * f.caseBytes.size());
+    intoFreshCase(state, [](CaseFile& c) { return decodeRecord(files().caseBytes, c); });
 }
 BENCHMARK(BM_DecodeCase)->Unit(benchmark::kMillisecond)->UseRealTime();
 
