@@ -54,6 +54,7 @@ BENCHMARK(BM_ReadCaseBytesOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 template <class Fill>
 void intoFreshCase(benchmark::State& state, Fill fill)
 {
+    const Files& f = files(); // made before the clock starts
     std::optional<CaseFile> c;
     for (auto _ : state) {
         state.PauseTiming();
@@ -64,7 +65,7 @@ void intoFreshCase(benchmark::State& state, Fill fill)
             state.SkipWithError("reading failed");
         benchmark::DoNotOptimize(&*c);
     }
-    state.SetBytesProcessed(state.iterations() * files().caseBytes.size());
+    state.SetBytesProcessed(state.iterations() * f.caseBytes.size());
 }
 
 void BM_LoadCase(benchmark::State& state)
