@@ -74,13 +74,7 @@ public:
     DynArray() = default;
 
     // ReDim: new bounds as (lower, upper) pairs, first index first; the contents start fresh.
-    void redim(std::initializer_list<std::pair<int, int>> bounds)
-    {
-        std::vector<Bound> dims;
-        for (auto [lo, hi] : bounds)
-            dims.push_back(Bound{lo, hi >= lo ? std::int32_t(std::min<std::int64_t>(std::int64_t(hi) - lo + 1, INT32_MAX)) : 0});
-        setDims(std::move(dims));
-    }
+    void redim(std::initializer_list<std::pair<int, int>> bounds) { setDims(toDims(bounds)); }
     void redim(int lo, int hi) { redim({{lo, hi}}); }
     void redim(int lo1, int hi1, int lo2, int hi2) { redim({{lo1, hi1}, {lo2, hi2}}); }
     void redim(int lo1, int hi1, int lo2, int hi2, int lo3, int hi3) { redim({{lo1, hi1}, {lo2, hi2}, {lo3, hi3}}); }
@@ -88,8 +82,21 @@ public:
     // ReDim Preserve: new bounds, keeping every element whose indices lie inside both the old and new bounds.
     void redimPreserve(std::initializer_list<std::pair<int, int>> bounds)
     {
+        std::vector<Bound> dims = toDims(bounds);
+        // Only the last dimension's upper bound moves (a list growing by one, say): the last index is
+        // outermost in memory, so the kept elements already stand where they belong.
+        if (dimensioned() && m_dims.size() == dims.size()) {
+            bool tailOnly = m_dims.back().lower == dims.back().lower;
+            for (std::size_t d = 0; d + 1 < dims.size() && tailOnly; ++d)
+                tailOnly = m_dims[d] == dims[d];
+            if (tailOnly) {
+                m_dims = std::move(dims);
+                m_items.resize(std::size_t(total()));
+                return;
+            }
+        }
         DynArray<T> next;
-        next.redim(bounds);
+        next.setDims(std::move(dims));
         if (dimensioned() && rank() == next.rank()) {
             const int r = rank();
             for (std::int64_t n = 0; n < std::int64_t(m_items.size()); ++n) {
@@ -146,6 +153,14 @@ public:
     friend bool operator==(const DynArray& a, const DynArray& b) { return a.m_dims == b.m_dims && a.m_items == b.m_items; }
 
 private:
+    static std::vector<Bound> toDims(std::initializer_list<std::pair<int, int>> bounds)
+    {
+        std::vector<Bound> dims;
+        for (auto [lo, hi] : bounds)
+            dims.push_back(Bound{lo, hi >= lo ? std::int32_t(std::min<std::int64_t>(std::int64_t(hi) - lo + 1, INT32_MAX)) : 0});
+        return dims;
+    }
+
     static T& scratch(const char* what, int i, int j, int k)
     {
 #ifdef QV_STRICT_BOUNDS
