@@ -11,23 +11,13 @@ CommaList parseCommaList(const QString& text)
         out.problems << QStringLiteral("list is %1 characters long, more than 255").arg(text.size());
     const QStringList items = text.split(QLatin1Char(','));
     for (const QString& item : items) {
-        if (item.isEmpty()) {
-            out.problems << QStringLiteral("empty item");
-            continue;
+        const int n = commaItemValue(item);
+        switch (n) {
+        case CommaItemEmpty: out.problems << QStringLiteral("empty item"); break;
+        case CommaItemNotNumber: out.problems << QStringLiteral("\"%1\" is not a number").arg(item); break;
+        case CommaItemAbove255: out.problems << QStringLiteral("%1 is above 255").arg(item); break;
+        default: out.numbers.push_back(n); break;
         }
-        bool digits = item.size() <= 10;
-        for (QChar c : item)
-            digits = digits && c >= u'0' && c <= u'9';
-        if (!digits) {
-            out.problems << QStringLiteral("\"%1\" is not a number").arg(item);
-            continue;
-        }
-        const qlonglong n = item.toLongLong();
-        if (n > 255) {
-            out.problems << QStringLiteral("%1 is above 255").arg(item);
-            continue;
-        }
-        out.numbers.push_back(int(n));
     }
     return out;
 }

@@ -3,6 +3,7 @@
 // being the empty list. Lists come from case authors as typed, so bad items are reported and skipped.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <vector>
 
@@ -15,25 +16,36 @@ struct CommaList {
 
 CommaList parseCommaList(const QString& text);
 
+// One item of a list: its number 0..255, or what is wrong with it.
+enum CommaItemFault { CommaItemEmpty = -1, CommaItemNotNumber = -2, CommaItemAbove255 = -3 };
+inline int commaItemValue(QStringView item)
+{
+    if (item.isEmpty())
+        return CommaItemEmpty;
+    if (item.size() > 10)
+        return CommaItemNotNumber;
+    qint64 n = 0;
+    for (QChar c : item) {
+        if (c < u'0' || c > u'9')
+            return CommaItemNotNumber;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n > 255 ? CommaItemAbove255 : int(n);
+}
+
 // Calls f(n) for each well-formed item, in order: the numbers parseCommaList finds, without building anything.
 template <class F>
 void forEachCommaNumber(QStringView text, F&& f)
 {
+    if (text.isEmpty())
+        return;
     qsizetype start = 0;
-    while (start <= text.size() && !text.isEmpty()) {
+    while (start <= text.size()) {
         qsizetype end = text.indexOf(QLatin1Char(','), start);
         if (end < 0)
             end = text.size();
-        const qsizetype length = end - start;
-        int n = 0;
-        bool ok = length >= 1 && length <= 10;
-        for (qsizetype i = start; ok && i < end; ++i) {
-            const QChar c = text[i];
-            ok = c >= u'0' && c <= u'9';
-            if (ok && n <= 255)
-                n = n * 10 + (c.unicode() - u'0');
-        }
-        if (ok && n <= 255)
+        const int n = commaItemValue(text.mid(start, end - start));
+        if (n >= 0)
             f(n);
         start = end + 1;
     }
