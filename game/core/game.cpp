@@ -5,24 +5,6 @@
 
 namespace qv {
 
-const CaseKeyword* keywordAt(const Game& g, int k)
-{
-    return g.loadedCase.keywords.has(k) ? &g.loadedCase.keywords(k) : nullptr;
-}
-
-const Dialogue* dialogueAt(const Game& g, int k, int side, int person)
-{
-    const CaseKeyword* kw = keywordAt(g, k);
-    return kw && kw->dialogues.has(side, person) ? &kw->dialogues(side, person) : nullptr;
-}
-
-const CasePerson* personAt(const Game& g, int p)
-{
-    return p >= 1 && g.loadedCase.persons.has(p) ? &g.loadedCase.persons(p) : nullptr;
-}
-
-const CasePlace* placeAt(const Game& g, int p) { return g.loadedCase.places.has(p) ? &g.loadedCase.places(p) : nullptr; }
-
 QString placeName(const Game& g, int p)
 {
     const CasePlace* place = placeAt(g, p);

@@ -140,11 +140,25 @@ struct Game {
 inline int playerSideIndex(const Game& g) { return 1 - g.career.playerSide; }
 inline int opponentSideIndex(const Game& g) { return g.career.playerSide + 2; }
 
-// Case data is untrusted: these return null or false for anything out of range.
-const CaseKeyword* keywordAt(const Game& g, int k);
-const Dialogue* dialogueAt(const Game& g, int k, int side, int person);
-const CasePerson* personAt(const Game& g, int p);
-const CasePlace* placeAt(const Game& g, int p);
+// Case data is untrusted: these return null or false for anything out of range. Inline, since the rules
+// look keywords and dialogues up in nearly every loop.
+inline const CaseKeyword* keywordAt(const Game& g, int k)
+{
+    return g.loadedCase.keywords.has(k) ? &g.loadedCase.keywords(k) : nullptr;
+}
+inline const Dialogue* dialogueAt(const Game& g, int k, int side, int person)
+{
+    const CaseKeyword* kw = keywordAt(g, k);
+    return kw && kw->dialogues.has(side, person) ? &kw->dialogues(side, person) : nullptr;
+}
+inline const CasePerson* personAt(const Game& g, int p)
+{
+    return p >= 1 && g.loadedCase.persons.has(p) ? &g.loadedCase.persons(p) : nullptr;
+}
+inline const CasePlace* placeAt(const Game& g, int p)
+{
+    return g.loadedCase.places.has(p) ? &g.loadedCase.places(p) : nullptr;
+}
 QString placeName(const Game& g, int p);
 
 inline bool flagSet(const DynArray<qint16>& flags, int i) { return flags.has(i) && flags(i) != 0; }

@@ -170,20 +170,25 @@ int topicPlan(Game& g, int level, const std::vector<bool>& planned)
     return 0;
 }
 
-std::vector<qint16> knownKeywordsNow(const Game& g)
+// Levels above 6 see at once that some persons cannot have anything to say about a newly learnt keyword.
+bool infers(const Game& g) { return opponentLevel(g) > 6; }
+
+// The keywords the opponent knows before an action, for infer(); empty for a level that does not infer.
+std::vector<qint16> knownKeywordsBeforeInfer(const Game& g)
 {
+    if (!infers(g))
+        return {};
     std::vector<qint16> known(size_t(std::max(0, keywordLast(g)) + 1), 0);
     for (int k = 1; k <= keywordLast(g); ++k)
         known[size_t(k)] = knowsKeyword(g, k) ? -1 : 0;
     return known;
 }
 
-// Levels above 6 see at once that some persons cannot have anything to say about a newly learnt keyword.
 void infer(Game& g, const std::vector<qint16>& knownBefore)
 {
-    const int level = opponentLevel(g);
-    if (level <= 6)
+    if (!infers(g) || knownBefore.size() < size_t(std::max(0, keywordLast(g)) + 1))
         return;
+    const int level = opponentLevel(g);
     const double p = (level - 6) / 3.0;
     CareerState& s = g.career;
     for (int j = 1; j <= keywordLast(g); ++j) {
@@ -514,7 +519,7 @@ void EndOpponentTurn(Game& g) { g.career.opponentMinutes = 0; }
 void DiscussAndInfer(Game& g, int p, int k)
 {
     CareerState& s = g.career;
-    const std::vector<qint16> before = knownKeywordsNow(g);
+    const std::vector<qint16> before = knownKeywordsBeforeInfer(g);
     if (p > 0)
         OpponentTalk(g, k, p);
     else
@@ -528,7 +533,7 @@ void DiscussAndInfer(Game& g, int p, int k)
 void ExamineAndInfer(Game& g, int h)
 {
     CareerState& s = g.career;
-    const std::vector<qint16> before = knownKeywordsNow(g);
+    const std::vector<qint16> before = knownKeywordsBeforeInfer(g);
     OpponentExamineHotspot(g, h);
     set2(s.aiHotspotExamined, s.opponentPlace, h);
     infer(g, before);
@@ -548,9 +553,16 @@ bool HasDialogue(const Game& g, int d, int k)
 void CloseUnavailableTopics(Game& g, int d)
 {
     CareerState& s = g.career;
-    for (int k = 1; k <= keywordLast(g); ++k)
-        if (knowsKeyword(g, k) && s.aiTopicClosed.has(d, k) && s.aiTopicClosed(d, k) == 0 && !HasDialogue(g, d, k))
-            s.aiTopicClosed(d, k) = -1;
+    DynArray<qint16>& closed = s.aiTopicClosed;
+    if (closed.rank() != 2 || d < closed.lbound(1) || d > closed.ubound(1))
+        return;
+    // Runs before every choice of the opponent's turn; most topics are closed already, so look at that first.
+    const int lastKeyword = std::min(keywordLast(g), closed.ubound(2));
+    for (int k = std::max(1, closed.lbound(2)); k <= lastKeyword; ++k) {
+        qint16& topic = closed(d, k);
+        if (topic == 0 && knowsKeyword(g, k) && !HasDialogue(g, d, k))
+            topic = -1;
+    }
 }
 
 void CountOpenTopics(Game& g)
@@ -565,19 +577,20 @@ void CountOpenTopics(Game& g)
     if (closed.rank() != 2 || lastPerson < firstPerson)
         return;
     const std::vector<qint16>& items = closed.items();
-    const int n = lastPerson - firstPerson + 1;
+    const int n = lastPerson - firstPerson + 1; // at most 256: the person count is a byte
     // Counted per keyword in 16 bits so the compiler can take many persons per instruction.
-    std::vector<qint16> open(size_t(n), 0);
-    qint16* __restrict acc = open.data();
-    for (int k = 1; k <= keywordLast(g); ++k) {
-        if (!knowsKeyword(g, k) || !closed.has(firstPerson, k))
+    qint16 open[256] = {};
+    qint16* __restrict acc = open;
+    const DynArray<qint16>& known = s.opponentKnownKeywords;
+    const int lastKeyword = std::min(keywordLast(g), closed.ubound(2));
+    for (int k = std::max(1, closed.lbound(2)); k <= lastKeyword; ++k) {
+        if (!flagSet(known, k))
             continue;
         const qint16* __restrict column = items.data() + (std::int64_t(k) - closed.lbound(2)) * closed.extent(1) + (firstPerson - closed.lbound(1));
         for (int i = 0; i < n; ++i)
             acc[i] = qint16(acc[i] + (column[i] == 0));
     }
-    for (int i = 0; i < n; ++i)
-        g.aiOpenTopics[size_t(firstPerson + i)] = open[size_t(i)];
+    std::copy(open, open + n, g.aiOpenTopics.begin() + firstPerson);
 }
 
 int ChooseOpponentTone(Game& g)
