@@ -966,17 +966,17 @@ void EditorWindow::mnuCheck_Click()
         connect(lstProblems, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
             const int i = item->data(Qt::UserRole).toInt();
             if (i >= 0 && i < m_problems.size())
-                showProblem(m_problems.at(i));
+                showProblem(m_problems.at(i).problem);
         });
         dlg->resize(520, 360);
         dlg->move(frameGeometry().topRight() + QPoint(8, 0));
     }
-    m_problems = checkCase(m_case, mediaFolder());
+    m_problems = checkCaseFully(m_case, mediaFolder());
     lstProblems->clear();
     int errors = 0;
     for (int i = 0; i < m_problems.size(); ++i) {
-        const CaseProblem& p = m_problems.at(i);
-        const bool warning = p.severity == CaseProblem::MissingMedia;
+        const CaseProblem& p = m_problems.at(i).problem;
+        const bool warning = m_problems.at(i).warning;
         errors += warning ? 0 : 1;
         auto* item = new QListWidgetItem(p.where + QStringLiteral(": ") + (warning ? QStringLiteral("warning: ") : QString()) + p.what,
                                          lstProblems);
@@ -986,11 +986,15 @@ void EditorWindow::mnuCheck_Click()
     const int warnings = int(m_problems.size()) - errors;
     const QString folder = QDir::toNativeSeparators(mediaFolder());
     if (m_problems.isEmpty())
-        lblProblems->setText(QStringLiteral("No problems found. Pictures were looked for in %1.").arg(folder));
+        lblProblems->setText(QStringLiteral("No problems found; every clue can be reached. Pictures were looked for in %1.").arg(folder));
     else if (errors == 0)
-        lblProblems->setText(QStringLiteral("Nothing the game cannot use; %1 picture(s) missing from %2.").arg(warnings).arg(folder));
+        lblProblems->setText(QStringLiteral("Nothing the game cannot use; %1 warning(s): missing pictures (looked for in %2) or clues "
+                                            "reachable only the hard way. Double-click a line to go there.")
+                                 .arg(warnings)
+                                 .arg(folder));
     else
-        lblProblems->setText(QStringLiteral("%1 problem(s) the game cannot use, %2 missing picture(s). Double-click a line to go there.")
+        lblProblems->setText(QStringLiteral("%1 problem(s) the game cannot use or clues that can never be reached, %2 warning(s). "
+                                            "Double-click a line to go there.")
                                  .arg(errors)
                                  .arg(warnings));
     frmProblems->show();

@@ -2,9 +2,9 @@
 // frmEditor: the case editor's window. Holds one case, shows its fields in text boxes on four tab pages and
 // walks its lists with six SlideText selectors; every edit goes straight into the case.
 #include "casebinding.h"
-#include "casecheck.h"
 #include "casefile.h"
 #include "editorprompts.h"
+#include "solvability.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -169,7 +169,7 @@ public:
 
 private:
     QScrollArea* m_helpScroll = nullptr;
-    QList<CaseProblem> m_problems;
+    QList<CheckFinding> m_problems;
 };
 
 // The program's picture, drawn rather than shipped.

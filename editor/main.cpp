@@ -60,16 +60,8 @@ int check(const QStringList& args)
                 + p.what + QLatin1Char('\n'))
                    .toUtf8();
     };
-    for (const CaseProblem& p : checkCase(c, media))
-        print(p, p.severity == CaseProblem::MissingMedia);
-    // Following the clues only makes sense through well-formed lists and indices.
-    if (errors == 0) {
-        const SolvabilityReport s = checkSolvability(c);
-        for (const CaseProblem& p : s.errors)
-            print(p, false);
-        for (const CaseProblem& p : s.warnings)
-            print(p, true);
-    }
+    for (const CheckFinding& f : checkCaseFully(c, media))
+        print(f.problem, f.warning);
     printOut(out);
     return errors ? ExitProblems : ExitOk;
 }

@@ -256,4 +256,24 @@ SolvabilityReport checkSolvability(const CaseFile& c)
     return r;
 }
 
+QList<CheckFinding> checkCaseFully(const CaseFile& c, const QString& mediaFolder)
+{
+    QList<CheckFinding> out;
+    bool wellFormed = true;
+    for (const CaseProblem& p : checkCase(c, mediaFolder)) {
+        const bool warning = p.severity == CaseProblem::MissingMedia;
+        wellFormed = wellFormed && warning;
+        out.append({p, warning});
+    }
+    // Following the clues only makes sense through well-formed lists and indices.
+    if (!wellFormed)
+        return out;
+    const SolvabilityReport s = checkSolvability(c);
+    for (const CaseProblem& p : s.errors)
+        out.append({p, false});
+    for (const CaseProblem& p : s.warnings)
+        out.append({p, true});
+    return out;
+}
+
 } // namespace qv

@@ -18,4 +18,16 @@ struct SolvabilityReport {
 // Expects a case that checkCase finds well formed; indices out of range are skipped, never followed.
 SolvabilityReport checkSolvability(const CaseFile& c);
 
+// One line of a full case check. A warning does not keep the case from being played: a missing picture, or
+// a clue reachable only the hard way.
+struct CheckFinding {
+    CaseProblem problem;
+    bool warning = false;
+};
+
+// The full check of a case, as `casewright --check` prints it and the editor lists it: what the game cannot
+// use and the missing pictures (none looked for when `mediaFolder` is empty), then, once nothing the game
+// cannot use is left, what can never be reached and what only the hard way.
+QList<CheckFinding> checkCaseFully(const CaseFile& c, const QString& mediaFolder = QString());
+
 } // namespace qv

@@ -205,6 +205,7 @@ private slots:
     void unreadableOrCancelledOpenChangesNothing();
     void unsavedChangesAreAskedAbout();
     void checkCaseListsProblemsAndGoesThere();
+    void checkCaseListsUnreachableClues();
     void damagedListsAreShownWithoutHarm();
     void systemInfo();
 
@@ -694,6 +695,40 @@ void TestEditor::checkCaseListsProblemsAndGoesThere()
     QTest::mouseClick(w.frmProblems->findChild<QPushButton*>("cmdCheckAgain"), Qt::LeftButton);
     for (int i = 0; i < w.lstProblems->count(); ++i)
         QVERIFY(!w.lstProblems->item(i)->text().contains(QStringLiteral("newPlaces")));
+}
+
+// The panel follows the clues too, as the command line does: a keyword with texts that nobody ever mentions.
+void TestEditor::checkCaseListsUnreachableClues()
+{
+    CaseFile c = sampleCase();
+    c.songNumber = 1;
+    c.judgePicture = 1;
+    c.keywords(0).kind = KeywordPolice;
+    c.keywords(1).kind = KeywordDialog;
+    c.keywords(0).dialogues(1, 1).newPersons = QStringLiteral("1,2"); // the police report names both
+    QVERIFY(saveCaseFile(path("u.qvx"), c));
+    EditorWindow& w = *window;
+    QVERIFY(w.loadCase(path("u.qvx")));
+    const QString unreachable = QStringLiteral("keywords(1): \"kw1\" has texts but can never become known to the prosecution");
+    auto listed = [&w](const QString& text) {
+        for (int i = 0; i < w.lstProblems->count(); ++i)
+            if (w.lstProblems->item(i)->text() == text)
+                return w.lstProblems->item(i);
+        return static_cast<QListWidgetItem*>(nullptr);
+    };
+    w.mnuCheck->trigger();
+    QListWidgetItem* item = listed(unreachable);
+    QVERIFY(item);
+    QVERIFY(w.lblProblems->text().startsWith(QStringLiteral("1 problem(s)")));
+    emit w.lstProblems->itemActivated(item);
+    QCOMPARE(w.SSTab1->currentIndex(), 3);
+    QCOMPARE(w.selection().keyword, 1);
+
+    // Known from the first day, it is no longer lost.
+    type(w, "txtKeyword(30)", QStringLiteral("kw1$"));
+    QTest::mouseClick(w.frmProblems->findChild<QPushButton*>("cmdCheckAgain"), Qt::LeftButton);
+    QVERIFY(!listed(unreachable));
+    QVERIFY(w.lblProblems->text().startsWith(QStringLiteral("Nothing the game cannot use")));
 }
 
 // Counts that disagree with their arrays, and a keyword without dialogues although persons exist.
