@@ -27,11 +27,42 @@ void BotPlayer::plan(Game& g, Organiser& org)
             m_placeCursor = m_rnd() < 0.2 ? m_rnd.below(int(places.size()) - 1) : m_placeCursor + 1;
             want = 1 + m_placeCursor % (int(places.size()) - 1);
         }
-        org.clickSlot(t);
-        org.selectLocation(want);
-        org.ok();
+        m_hands->organiserSlot(org, t);
+        m_hands->organiserPlace(org, want);
+        m_hands->organiserOk(org);
     }
-    org.ok();
+    m_hands->organiserOk(org);
+}
+
+bool BotPlayer::chooseRow(Game& g, List list, int row, Button then)
+{
+    m_hands->choose(g, list, row);
+    m_hands->press(g, then);
+    return true;
+}
+
+bool BotPlayer::chooseChat(Game& g, int data)
+{
+    for (int i = 0; i < g.chat.list.size(); ++i)
+        if (g.chat.list[i].data == data)
+            return chooseRow(g, List::Chat, i, Button::ChatOk);
+    return false;
+}
+
+bool BotPlayer::chooseChatText(Game& g, const QString& text)
+{
+    for (int i = 0; i < g.chat.list.size(); ++i)
+        if (g.chat.list[i].text == text)
+            return chooseRow(g, List::Chat, i, Button::ChatOk);
+    return false;
+}
+
+bool BotPlayer::discuss(Game& g, int keyword)
+{
+    for (int i = 0; i < int(g.talkList.size()); ++i)
+        if (g.talkList[i] == keyword)
+            return chooseRow(g, List::Talk, i, Button::DiscussKeyword);
+    return false;
 }
 
 bool BotPlayer::arrangeMeeting(Game& g)
@@ -54,7 +85,7 @@ bool BotPlayer::arrangeMeeting(Game& g)
     if (!who)
         return false;
     m_called.insert(who);
-    openChat(g);
+    m_hands->press(g, Button::Chat);
     if (!chooseChat(g, who) || !g.chatOpen)
         return true;
     if (g.chat.state != 2 || !chooseChatText(g, QStringLiteral("Meeting")) || !g.chatOpen)
@@ -70,7 +101,7 @@ bool BotPlayer::arrangeMeeting(Game& g)
         }
     }
     if (g.chatOpen)
-        hangUp(g);
+        m_hands->press(g, Button::HangUp);
     return true;
 }
 
@@ -87,43 +118,42 @@ bool BotPlayer::useComputer(Game& g)
     const bool write = s.argumentProgress < 2.5;
     if (!law && net.empty() && !write)
         return false;
-    switchComputerOn(g);
-    for (int i = 0; i < 3; ++i)
-        bootTick(g);
+    m_hands->press(g, Button::Computer);
+    m_hands->awaitDesktop(g);
     if (law) {
         m_lawSearched = true;
-        openLawDatabase(g);
-        lawSearch(g);
+        m_hands->press(g, Button::Law);
+        m_hands->press(g, Button::LawSearch);
         if (g.turnEnded == -1)
             return true;
         for (int i = 1; i < g.loadedCase.paragraphCount; ++i)
-            lawNext(g);
-        closeLaw(g);
+            m_hands->press(g, Button::LawNext);
+        m_hands->press(g, Button::LawQuit);
     } else if (!net.empty()) {
         m_searched.insert(net.front());
-        openBrowser(g);
+        m_hands->press(g, Button::Browser);
         for (int i = 0; i < g.computer.browserList.size(); ++i)
             if (g.computer.browserList[i].data == net.front())
-                selectBrowserEntry(g, i);
-        browserSearch(g);
+                m_hands->choose(g, List::Browser, i);
+        m_hands->press(g, Button::BrowserSearch);
         if (g.turnEnded == -1)
             return true;
-        closeMonologue(g);
+        m_hands->press(g, Button::CloseMonologue);
         return true;
     } else {
-        openArgumentWindow(g);
+        m_hands->press(g, Button::Argument);
         if (s.argumentProgress == 0) {
-            argumentButton(g);
-            selectArgumentTone(g, m_rnd.below(4));
-            startWriting(g);
+            m_hands->press(g, Button::ArgumentButton);
+            m_hands->choose(g, List::ArgumentTone, m_rnd.below(4));
+            m_hands->press(g, Button::ArgumentStart);
         } else {
-            argumentButton(g);
+            m_hands->press(g, Button::ArgumentButton);
         }
         if (g.turnEnded == -1)
             return true;
     }
     if (g.computer.monitorShown)
-        leaveComputer(g);
+        m_hands->press(g, Button::LeaveComputer);
     return true;
 }
 
@@ -133,14 +163,15 @@ bool BotPlayer::officeWork(Game& g)
     const int now = s.currentDay * 8 + s.currentTurn;
     if (g.dueMeeting && m_receivedAt != now) {
         m_receivedAt = now;
-        if (receivePerson(g))
+        m_hands->press(g, Button::Meeting);
+        if (g.talkOpen)
             return true;
     }
     if (!m_policeRead) {
         m_policeRead = true;
-        readPoliceReport(g);
+        m_hands->press(g, Button::PoliceReport);
         if (g.monologueOpen)
-            closeMonologue(g);
+            m_hands->press(g, Button::CloseMonologue);
         return true;
     }
     if (m_rnd() < 0.5 && arrangeMeeting(g))
@@ -156,8 +187,9 @@ bool BotPlayer::placeWork(Game& g)
         const int p = g.personsPresent[i];
         for (int k : talkKeywords(g, p))
             if (!m_discussed.count({p, k})) {
-                g.personSelected = i;
-                return openTalk(g);
+                m_hands->choose(g, List::PersonsPresent, i);
+                m_hands->press(g, Button::Talk);
+                return g.talkOpen;
             }
     }
     const CasePlace* place = placeAt(g, g.career.currentPlace);
@@ -171,12 +203,12 @@ bool BotPlayer::placeWork(Game& g)
             continue;
         const Hotspot& hs = place->hotspots(h);
         if (!g.examineMode)
-            toggleExamineMode(g);
-        pressOnPlace(g, (hs.x1 + hs.x2) / 2.0, (hs.y1 + hs.y2) / 2.0);
+            m_hands->press(g, Button::Examine);
+        m_hands->pressPicture(g, (hs.x1 + hs.x2) / 2.0, (hs.y1 + hs.y2) / 2.0);
         if (g.examineMode)
-            toggleExamineMode(g);
+            m_hands->press(g, Button::Examine);
         if (g.monologueOpen)
-            closeMonologue(g);
+            m_hands->press(g, Button::CloseMonologue);
         return true;
     }
     return false;
@@ -189,23 +221,23 @@ void BotPlayer::act(Game& g)
         for (int k : g.talkList)
             if (k >= 0 && !m_discussed.count({g.currentPerson, k})) {
                 m_discussed.insert({g.currentPerson, k});
-                discussKeyword(g, k);
+                discuss(g, k);
                 return;
             }
-        endTalking(g);
+        discuss(g, -1); // "End talking"
         return;
     }
     if (g.monologueOpen)
-        closeMonologue(g);
+        m_hands->press(g, Button::CloseMonologue);
     if (g.examineMode)
-        toggleExamineMode(g);
+        m_hands->press(g, Button::Examine);
     bool busy = false;
     if (s.currentPlace == 0)
         busy = officeWork(g);
     else if (s.currentPlace > 1)
         busy = placeWork(g);
     if (!busy)
-        endTurn(g);
+        m_hands->press(g, Button::EndTurn);
 }
 
 void playUntilTrial(Game& g, BotPlayer& bot, const std::function<void(Game&)>& afterAction)

@@ -2,7 +2,10 @@
 // A player for headless runs: plans its days over the known places, talks to everyone present about
 // every listed keyword, reads the police report, examines every hotspot, searches the law and the net,
 // arranges meetings with persons who come to the office and writes its argument.
+#include "playerhands.h"
 #include "rnd.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +20,10 @@ class Organiser;
 class BotPlayer {
 public:
     explicit BotPlayer(std::uint64_t seed) : m_rnd(seed ^ 0x5bd1e995u) {}
+    BotPlayer(const BotPlayer&) = delete; // it points at its own rule hands
+    BotPlayer& operator=(const BotPlayer&) = delete;
+    // The hands the bot acts with; the rule hands unless told otherwise. Not owned.
+    void setHands(PlayerHands* hands) { m_hands = hands ? hands : &m_ruleHands; }
     void plan(Game& g, Organiser& organiser);
     // One player action (or one step of one); the driver calls it until the day ends.
     void act(Game& g);
@@ -26,6 +33,13 @@ private:
     bool placeWork(Game& g);
     bool arrangeMeeting(Game& g);
     bool useComputer(Game& g);
+    bool chooseRow(Game& g, List list, int row, Button then);
+    bool chooseChat(Game& g, int data);
+    bool chooseChatText(Game& g, const QString& text);
+    bool discuss(Game& g, int keyword);
+
+    RuleHands m_ruleHands;
+    PlayerHands* m_hands = &m_ruleHands;
 
     Rnd m_rnd;
     std::set<std::pair<int, int>> m_discussed; // (person, keyword)
