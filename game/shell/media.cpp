@@ -61,6 +61,10 @@ QPixmap placeholderPicture(const QString& name, QSize size)
 
 QPixmap loadPicture(const QString& name, QSize placeholderSize)
 {
+    // An empty name means no picture at all (a computer window not yet opened, a case that names none):
+    // nothing is shown and nothing is missing.
+    if (QString(name).remove(QLatin1Char('\\')).trimmed().isEmpty())
+        return QPixmap();
     const bool hasExtension = QFileInfo(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))).suffix().size() == 3;
     const QString path = resolveProgramFile(name, hasExtension ? QString() : QStringLiteral(".jpg"));
     QPixmap pm;

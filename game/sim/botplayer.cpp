@@ -231,6 +231,9 @@ void BotPlayer::act(Game& g)
         m_hands->press(g, Button::CloseMonologue);
     if (g.examineMode)
         m_hands->press(g, Button::Examine);
+    // A player leaves the computer before doing anything else in the office.
+    if (g.computer.monitorShown)
+        m_hands->press(g, Button::LeaveComputer);
     bool busy = false;
     if (s.currentPlace == 0)
         busy = officeWork(g);

@@ -9,6 +9,7 @@
 #include "media.h"
 #include "organiser.h"
 #include "programfolder.h"
+#include "screenhands.h"
 #include "shell.h"
 
 #include <QDir>
@@ -32,7 +33,9 @@ public:
         : QObject(&shell)
         , m_shell(shell)
         , m_bot(shell.options().seed.value_or(1))
+        , m_hands(shell)
     {
+        m_bot.setHands(&m_hands);
         connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
     }
 
@@ -116,12 +119,11 @@ private:
         if (auto* visor = find<frmVisor>()) {
             if (g.planningOpen && !visor->organiser().confirmed() && !m_planned) {
                 m_planned = true;
+                // The bot clicks the slots, the places and OK; its last OK closes the organiser.
+                QPointer<frmVisor> open(visor);
                 m_bot.plan(g, visor->organiser());
-                visor->refresh();
-                if (visor->organiser().confirmed())
-                    m_shell.stage().finishOverlay(visor, 1);
-                else
-                    visor->OK->click();
+                if (open && open->isVisible() && !open->organiser().confirmed())
+                    open->OK->click();
             }
             return;
         }
@@ -178,6 +180,7 @@ private:
 
     Shell& m_shell;
     BotPlayer m_bot;
+    ScreenHands m_hands;
     QTimer m_timer;
     bool m_inAct = false;
     bool m_planned = false;

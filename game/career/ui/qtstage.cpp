@@ -225,12 +225,16 @@ void QtStage::playVoice(double seconds, const QString& voiceSet)
     QElapsedTimer clock;
     clock.start();
     const qint64 limit = qint64(scaledMs(int(seconds * 0.8 * 1000)));
-    int sample = 1;
+    // A set has two samples. The rules chose the first one already; the next ones alternate from there, and
+    // the alternation carries over into the next line.
+    bool first = true;
     const bool audio = m_shell.hasAudio() && !m_shell.options().noAudio;
     while (clock.elapsed() < limit && !g.skipSpeech) {
         if (audio && !m_shell.audio().voicePlaying) {
-            m_shell.audio().playVoiceClip(voiceSet + QString::number(sample));
-            sample = sample % 3 + 1;
+            if (!first)
+                g.voiceSample = g.voiceSample == 1 ? 2 : 1;
+            first = false;
+            m_shell.audio().playVoiceClip(voiceSet + QString::number(g.voiceSample == 2 ? 2 : 1));
         }
         StageWindow::pause(int(qMin<qint64>(50, limit - clock.elapsed())));
         if (waitSpeed() <= 0)
