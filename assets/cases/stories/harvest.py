@@ -99,23 +99,34 @@ TALKS = [
         kw=("landing", "hold"), places=("farm",), persons=("rix", "mara"))),
 
     # Examinations at the farm and in the cantina.
-    ("door", None, "dp", T(
+    ("door", None, "d", T(
         "The barn door has a heavy lock. There are no scratches on it: whoever came in had a key.",
         "The lock of the barn door was opened with a key. It was not forced.",
-        log="The barn was opened with a key.", fx=(-1, -2, -1), kw=("key",))),
+        log="The barn was opened with a key.", fx=(-1, -1, -1), kw=("key",))),
+    ("door", None, "p", T(
+        "The barn door has a heavy lock. There are no scratches on it: whoever came in had a key.",
+        log="The barn was opened with a key.", kw=("key",))),
     ("silo", None, "dp", T("Grain to the top of the silo, and the smell of summer. Nothing here for the case.",
                            log="Nothing in the silo.")),
-    ("tracks", None, "dp", T(
+    ("tracks", None, "d", T(
         "Boot prints in the soft furrows: they lead from the barn to the road, heavy, as if someone carried a load. "
         "None of them go towards the scorched patch where the rocket stood.",
         "The boot prints lead from the barn to the road, not to the rocket.",
-        log="Heavy boot prints from the barn to the road - not towards the rocket.", fx=(-1, -2, 0),
+        log="Heavy boot prints from the barn to the road - not towards the rocket.", fx=(-1, -1, 0),
         kw=("boots",))),
-    ("receipt", None, "dp", T(
+    ("tracks", None, "p", T(
+        "Boot prints in the soft furrows: they lead from the barn to the road, heavy, as if someone carried a load. "
+        "None of them go towards the scorched patch where the rocket stood.",
+        log="Heavy boot prints from the barn to the road - not towards the rocket.", kw=("boots",))),
+    ("receipt", None, "d", T(
         "Under a glass on the counter lies a crumpled trader's slip: 'Six cells, cash paid, O.B.' It is stamped "
         "with the date of the theft.",
         "A trader's slip for six power cells, paid in cash to someone signing O.B., dated the night of the theft.",
-        log="A slip on the bar: six cells, cash, signed O.B.", fx=(-2, -3, -1), kw=("oskar", "buyers"))),
+        log="A slip on the bar: six cells, cash, signed O.B.", fx=(-1, -2, -1), kw=("oskar", "buyers"))),
+    ("receipt", None, "p", T(
+        "Under a glass on the counter lies a crumpled trader's slip: 'Six cells, cash paid, O.B.' It is stamped "
+        "with the date of the theft.",
+        log="A slip on the bar: six cells, cash, signed O.B.", kw=("oskar", "buyers"))),
     ("bottles", None, "dp", T("Rows of bottles from every corner of the sector. Some of them are surely smuggled, "
                               "but that is not your case.", log="Only bottles.")),
 
@@ -147,7 +158,7 @@ TALKS = [
         "I told the police already. I don't know how it got there.",
         "A cell does not walk into a rocket.",
         "Neither does a pilot into a locked barn.",
-        log="Rix denies it and points at the locked barn.", fx=(1, 0, 1), kw=("repair",))),
+        log="Rix denies it and points at the locked barn.", fx=(2, 1, 2), kw=("repair",))),
     ("landing", "rix", "dp", T(
         "Why did you land on the Harl farm?",
         "My cooling loop burst over the hills. It was the nearest flat ground. I had to let the engine cool down.",
@@ -159,27 +170,27 @@ TALKS = [
         "POLICE DATA: power cell LV-0417, marked with the Harl farm's brand, found behind the pilot's seat in the "
         "hold of Rix Valo's rocket on the morning of 15.6.",
         "The police found cell LV-0417 from the Harl barn in the hold of the defendant's rocket.",
-        log="Cell LV-0417 from the Harl barn was in Rix's hold.", fx=(2, 3, 1))),
+        log="Cell LV-0417 from the Harl barn was in Rix's hold.", fx=(6, 6, 6))),
     ("hold", None, "d", T(
         "POLICE DATA: one power cell found in the hold of Rix Valo's rocket. The hatch of the hold stood open for "
         "the repair. Seven cells were never found.",
         "Only one cell of eight was found on the rocket, in a hold that stood open all night.",
-        log="One cell in an open hold; seven never found.", fx=(1, 1, 0))),
+        log="One cell in an open hold; seven never found.", fx=(-1, -2, -1))),
     ("repair", "rix", "dp", T(
         "Tell me about the repair.",
         "A cooling loop, nothing more. I patched it at dawn and left a note for the farmer about the burnt crop. "
         "The police came before I could pay.",
-        log="Rix patched a cooling loop at dawn and left a note for the farmer.", fx=(-1, -1, 0))),
+        log="Rix patched a cooling loop at dawn and left a note for the farmer.", fx=(0, -1, 0))),
     ("debts", "rix", "d", T(
         "Do you owe money to anyone?",
         "Every pilot owes money to someone. I owe Selia Dunmore for fuel, that is no secret.",
-        log="Rix owes Selia Dunmore for fuel.", fx=(1, 0, 0), persons=("selia",))),
+        log="Rix owes Selia Dunmore for fuel.", fx=(2, 1, 1), persons=("selia",))),
     ("debts", "rix", "p", T(
         "You are deep in debt, are you not?",
         "That is my business.",
         "It becomes the court's business when cells go missing.",
         "I owe Selia Dunmore for fuel. I pay her every month.",
-        log="Rix owes the trader Selia Dunmore money.", fx=(2, 1, 1), persons=("selia",))),
+        log="Rix owes the trader Selia Dunmore money.", fx=(4, 2, 2), persons=("selia",))),
     ("oskar", "rix", "dp", T(
         "Do you know Oskar Brenn?",
         "The farmhand? I saw him once, at the bar, buying drinks for the whole room.",
@@ -190,7 +201,7 @@ TALKS = [
         "What happened to your power cells?",
         "Gone, all eight, the whole winter reserve. Without them the pumps stop when the frost comes. And prices "
         "are mad this year, look it up.",
-        log="Mara lost her whole winter reserve; prices are high this year.", fx=(1, 0, 2), net=("market",))),
+        log="Mara lost her whole winter reserve; prices are high this year.", fx=(2, 1, 4), net=("market",))),
     ("landing", "mara", "dp", T(
         "Did you see the rocket land?",
         "I heard it at midnight, like thunder in the wheat. In the morning there was a burnt patch and a note "
@@ -201,7 +212,7 @@ TALKS = [
         "Only me and Oskar Brenn, my farmhand. He is up in the high fields until the day after tomorrow.",
         "Did you lock the barn that night?",
         "I always do. It was locked in the morning too, and empty.",
-        log="Only Mara and her farmhand Oskar Brenn have barn keys. Oskar is back on day 2.", fx=(-2, -2, -1),
+        log="Only Mara and her farmhand Oskar Brenn have barn keys. Oskar is back on day 2.", fx=(-2, -1, -1),
         kw=("oskar",), persons=("oskar",))),
     ("oskar", "mara", "dp", T(
         "Tell me about Oskar Brenn.",
@@ -216,16 +227,22 @@ TALKS = [
     ("claim", "mara", "p", T(
         "The insurer has paid you?",
         "Yes, twice the price. That does not make the theft less of a crime.",
-        log="Mara was paid double by the insurer.", fx=(0, 0, 1))),
+        log="Mara was paid double by the insurer.", fx=(1, 1, 2))),
 
     # Selia Dunmore at the cantina.
-    ("buyers", "selia", "dp", T(
+    ("buyers", "selia", "d", T(
         "Do you buy power cells?",
         "I buy what sells. Cells sell very well this year.",
         "Did anyone sell you cells on the night of the theft?",
         "A young Deloony with straw in his hair. Six cells. He signed the slip O.B.",
-        log="Selia bought six cells that night from a young Deloony who signed O.B.", fx=(-3, -3, -1),
+        log="Selia bought six cells that night from a young Deloony who signed O.B.", fx=(-2, -3, -1),
         kw=("oskar", "receipt"))),
+    ("buyers", "selia", "p", T(
+        "Do you buy power cells?",
+        "I buy what sells. Cells sell very well this year.",
+        "From whom?",
+        "From anyone who has some, lawyer. Farmhands, pilots, I don't ask.",
+        log="Selia buys cells from anyone and asks no questions.", kw=("receipt",))),
     ("debts", "selia", "d", T(
         "Does Rix Valo owe you money?",
         "Two months of fuel. He pays slowly, but he pays. I would not call him a thief.",
@@ -233,32 +250,36 @@ TALKS = [
     ("debts", "selia", "p", T(
         "How much does Rix Valo owe you?",
         "Two months of fuel. Almost the price of two cells, at today's prices.",
-        log="Rix owes Selia about the price of two cells.", fx=(2, 2, 0))),
+        log="Rix owes Selia about the price of two cells.", fx=(4, 4, 1))),
     ("cells", "selia", "dp", T(
         "What do you know about the stolen cells?",
         "Nothing that I would like to say in front of a judge, lawyer.",
         log="Selia does not want to talk about the cells.", fx=(0, 0, 0))),
 
     # Juno Kess, the barkeeper.
-    ("night", "juno", "dp", T(
+    ("night", "juno", "d", T(
         "Was Rix Valo here on the night of the theft?",
         "From half past midnight until the sun came up, asleep on that bench for most of it.",
         "Could he have left without you seeing?",
         "Not past me. The back door has been stuck since the rains.",
-        log="Juno: Rix was in the cantina from half past midnight until dawn.", fx=(-3, -2, -1),
+        log="Juno: Rix was in the cantina from half past midnight until dawn.", fx=(-2, -2, -1),
         kw=("debts",))),
+    ("night", "juno", "p", T(
+        "When did Rix Valo come in that night?",
+        "Half past midnight. He drank on his tab, as always.",
+        log="Rix came in at half past midnight and drank on his tab.", kw=("debts",))),
     ("boots", "juno", "dp", T(
         "Has anyone here shown new money lately?",
         "Oskar Brenn. New boots, a round for everybody, and he paid in trader's coin.",
-        log="Oskar showed new boots and paid a round in trader's coin.", fx=(-2, -1, -1), kw=("buyers",))),
+        log="Oskar showed new boots and paid a round in trader's coin.", fx=(-1, -1, -1), kw=("buyers",))),
     ("repair", "juno", "dp", T(
         "Did Rix say why he came?",
         "He smelled of hot coolant and cursed his rocket all night. Pilots do.",
-        log="Juno: Rix smelled of coolant and cursed his rocket.", fx=(-1, 0, 0))),
+        log="Juno: Rix smelled of coolant and cursed his rocket.", fx=(0, 0, 0))),
     ("debts", "juno", "p", T(
         "Did Rix pay for his drinks?",
         "He asked me to write them on his tab. His tab is long.",
-        log="Rix drinks on a long tab.", fx=(1, 1, 0))),
+        log="Rix drinks on a long tab.", fx=(2, 2, 0))),
 
     # Oskar Brenn, from day 2.
     ("cells", "oskar", "dp", T(
@@ -276,11 +297,11 @@ TALKS = [
         "I won them at cards. Is that a crime now?",
         "Cards, or cells?",
         "I have nothing more to say to you.",
-        log="Oskar claims he won his money at cards, then refuses to talk.", fx=(-2, -2, -1))),
+        log="Oskar claims he won his money at cards, then refuses to talk.", fx=(-2, -1, -1))),
     ("boots", "oskar", "p", T(
         "Where did the money for your boots come from?",
         "Cards. Juno will tell you. The pilot stole the cells, not me.",
-        log="Oskar blames the pilot.", fx=(1, 0, 1))),
+        log="Oskar blames the pilot.", fx=(2, 1, 2))),
     ("buyers", "oskar", "dp", T(
         "Do you know Selia Dunmore?",
         "Everybody knows her. I never sold her anything.",

@@ -134,25 +134,28 @@ TALKS = [
         "CORONER'S DATA: death by greyleaf extract, taken with wine shortly before ten. Greyleaf acts within "
         "minutes.",
         "The coroner found greyleaf extract in Cassius Vend's body, taken with his wine shortly before ten.",
-        log="Greyleaf in the wine, shortly before ten.", fx=(2, 2, 2))),
+        log="Greyleaf in the wine, shortly before ten.", fx=(3, 3, 3))),
     ("coroner", None, "d", T(
         "CORONER'S DATA: death by greyleaf EXTRACT, taken with wine shortly before ten. An extract is pressed "
         "from the root and kept in a vial; it is not a thing a cook makes in a kitchen.",
         "The poison was an extract from a vial, not a root from a kitchen.",
-        log="The poison was an extract, kept in a vial.", fx=(-1, -2, 0))),
+        log="The poison was an extract, kept in a vial.", fx=(-1, -1, 0))),
     ("bin", None, "p", T(
         "POLICE DATA: one whole greyleaf root, wrapped in a kitchen cloth, found in the kitchen bin of Villa "
         "Aurum.",
         "A greyleaf root was found in the bin of the accused's kitchen.",
-        log="A greyleaf root in the kitchen bin.", fx=(3, 3, 2))),
+        log="A greyleaf root in the kitchen bin.", fx=(5, 5, 4))),
     ("bin", None, "d", T(
         "POLICE DATA: one WHOLE greyleaf root in the kitchen bin, uncut. Nothing had been pressed from it.",
         "The root in the kitchen bin was whole and uncut: nobody made poison from it.",
         log="The root in the bin was whole - never used.", fx=(-2, -3, -1))),
-    ("prints", None, "dp", T(
+    ("prints", None, "d", T(
         "POLICE DATA: the vial from the gold vase carries no prints at all, only fine threads of gold cloth.",
         "The vial carried no fingerprints, only threads of gold cloth, as from a glove.",
         log="No prints on the vial, only gold threads as from a glove.", fx=(-2, -2, -1))),
+    ("prints", None, "p", T(
+        "POLICE DATA: the vial from the gold vase carries no prints at all, only fine threads of gold cloth.",
+        log="No prints on the vial, only gold threads as from a glove.")),
 
     # Villa Aurum.
     ("stain", None, "dp", T(
@@ -160,34 +163,51 @@ TALKS = [
         "almonds.",
         "The spilt wine on the rug smelled of greyleaf, the poison was in the goblet.",
         log="The poison was in the goblet's wine.", fx=(1, 1, 1), kw=("goblet",))),
-    ("vase", None, "dp", T(
+    ("vase", None, "d", T(
         "Deep inside the gold vase lies a small empty glass vial, its stopper still warm with a bitter smell.",
         "An empty vial that had held greyleaf was hidden in the gold vase of the dining hall.",
         log="An empty greyleaf vial in the gold vase of the dining hall.", fx=(-1, -1, 0),
         kw=("vial", "prints"))),
+    ("vase", None, "p", T(
+        "Deep inside the gold vase lies a small empty glass vial, its stopper still warm with a bitter smell.",
+        log="An empty greyleaf vial in the gold vase of the dining hall.",
+        kw=("vial", "prints"))),
     ("chandelier", None, "dp", T("A crystal chandelier worth a small moon. It saw everything and says nothing.",
                                  log="The chandelier is silent.")),
-    ("contract", None, "dp", T(
+    ("contract", None, "d", T(
         "Papers on the couch: a contract by which Cassius Vend buys out his partner Livia Sarn for a tenth of "
         "what her shares are worth. His signature is there. The line for hers is empty.",
         "Vend was about to force his partner Livia Sarn to sell her shares for a tenth of their worth.",
-        log="Vend's buyout contract against Livia Sarn, unsigned by her.", fx=(-2, -2, -1),
+        log="Vend's buyout contract against Livia Sarn, unsigned by her.", fx=(-1, -2, -1),
+        kw=("livia",), net=("company",))),
+    ("contract", None, "p", T(
+        "Papers on the couch: a contract by which Cassius Vend buys out his partner Livia Sarn for a tenth of "
+        "what her shares are worth. His signature is there. The line for hers is empty.",
+        log="Vend's buyout contract against Livia Sarn, unsigned by her.",
         kw=("livia",), net=("company",))),
 
     # Golden Market.
-    ("herbstall", None, "dp", T(
+    ("herbstall", None, "d", T(
         "The herb stall sells sweetroot and dreamleaf. Under the counter, a box smells of greyleaf. The stall's "
         "mark is a black feather: Nyx Arro's.",
         "Greyleaf was sold under the counter at Nyx Arro's herb stall in the Golden Market.",
         log="Greyleaf under the counter of Nyx Arro's stall.", fx=(-1, -1, 0), kw=("nyx",), persons=("nyx",))),
+    ("herbstall", None, "p", T(
+        "The herb stall sells sweetroot and dreamleaf. Under the counter, a box smells of greyleaf. The stall's "
+        "mark is a black feather: Nyx Arro's.",
+        log="Greyleaf under the counter of Nyx Arro's stall.", kw=("nyx",), persons=("nyx",))),
     ("spices", None, "dp", T("Crates of fire pepper and star anise. Nothing that kills, except slowly.",
                              log="Only spices.")),
 
     # Hangar.
-    ("flightlog", None, "dp", T(
+    ("flightlog", None, "d", T(
         "The rocket's flight log: 3.11., 14:10, Villa Aurum to Golden Market, passenger L. Sarn. 15:40 back.",
         "The flight log shows that Livia Sarn flew to the Golden Market on the afternoon of the murder.",
-        log="Livia Sarn flew to the Golden Market on the afternoon of the murder.", fx=(-2, -2, -1),
+        log="Livia Sarn flew to the Golden Market on the afternoon of the murder.", fx=(-1, -2, -1),
+        kw=("flight", "livia"))),
+    ("flightlog", None, "p", T(
+        "The rocket's flight log: 3.11., 14:10, Villa Aurum to Golden Market, passenger L. Sarn. 15:40 back.",
+        log="Livia Sarn flew to the Golden Market on the afternoon of the murder.",
         kw=("flight", "livia"))),
     ("crates", None, "dp", T("Crates of Vend Shipping spare parts. Dust on every lid.",
                              log="Dusty crates.")),
@@ -217,7 +237,7 @@ TALKS = [
         "Eleven years I cooked for him. He was hard, but I never wished him dead.",
         "Why did he dismiss you?",
         "He found out I had asked Livia Sarn for work. He called it treason.",
-        log="Pell cooked for Vend 11 years; dismissed for asking Livia Sarn for work.", fx=(0, -1, -1),
+        log="Pell cooked for Vend 11 years; dismissed for asking Livia Sarn for work.", fx=(0, -1, 0),
         kw=("livia",))),
     ("cassius", "pell", "p", T(
         "You hated Cassius Vend.",
@@ -230,7 +250,7 @@ TALKS = [
     ("greyleaf", "pell", "d", T(
         "Did you know what greyleaf was?",
         "A root, I thought, for the pot. Somebody left it with my vegetables. I threw it away, whole.",
-        log="Pell found a strange root among his vegetables and threw it away whole.", fx=(-2, -1, -1),
+        log="Pell found a strange root among his vegetables and threw it away whole.", fx=(-1, -1, -1),
         kw=("bin",))),
     ("greyleaf", "pell", "p", T(
         "Greyleaf was found in your bin.",
@@ -241,15 +261,15 @@ TALKS = [
     ("goblet", "pell", "dp", T(
         "Did you pour the wine?",
         "Never. Wine is the butler's work. I never leave the kitchen during a dinner.",
-        log="Pell never served wine; that is the butler's work.", fx=(-1, -1, 0), kw=("serving", "cellar"))),
+        log="Pell never served wine; that is the butler's work.", fx=(0, -1, 0), kw=("serving", "cellar"))),
     ("quarrel", "pell", "dp", T(
         "They say you quarrelled with Vend in the kitchen.",
         "I told him what I thought of him. Loudly. Then I cooked his dinner, the best of my life.",
-        log="Pell quarrelled loudly with Vend, then cooked.", fx=(2, 1, 1))),
+        log="Pell quarrelled loudly with Vend, then cooked.", fx=(2, 2, 1))),
     ("ticket", "pell", "d", T(
         "You bought a ticket off-world.",
         "For my sister's wedding on Verdalis. I bought it a month ago, ask the port.",
-        log="Pell's ticket is for his sister's wedding, bought a month ago.", fx=(-1, -2, 0))),
+        log="Pell's ticket is for his sister's wedding, bought a month ago.", fx=(0, -1, 0))),
     ("ticket", "pell", "p", T(
         "You were ready to flee the planet.",
         "I was ready to go to a wedding.",
@@ -270,7 +290,7 @@ TALKS = [
         "Who told you that? Those papers meant nothing.",
         "They carried his signature.",
         "And not mine. I would never have signed. I did not need to kill him to say no.",
-        log="Livia denies the buyout mattered.", fx=(-2, -1, -1), kw=("contract",))),
+        log="Livia denies the buyout mattered.", fx=(-1, -1, -1), kw=("contract",))),
     ("livia", "livia", "p", T(
         "How did you get on with Cassius Vend?",
         "Like partners do. We argued, we made money.",
@@ -280,7 +300,7 @@ TALKS = [
         "For gloves. A lady needs gloves for an anniversary.",
         "Gold gloves?",
         "I will not answer questions about my wardrobe.",
-        log="Livia flew to the market 'for gloves' and would not say more.", fx=(-3, -2, -1), kw=("gloves",),
+        log="Livia flew to the market 'for gloves' and would not say more.", fx=(-2, -2, -1), kw=("gloves",),
         places=("hangar",), persons=("tomas",))),
     ("flight", "livia", "p", T(
         "You went to the market that afternoon?",
@@ -290,38 +310,42 @@ TALKS = [
     ("toast", "livia", "dp", T(
         "Who proposed the toast?",
         "I did. Twenty years of partnership. I held up my goblet and he drank from his.",
-        log="Livia proposed the toast.", fx=(-1, -1, 0))),
+        log="Livia proposed the toast.", fx=(0, -1, 0))),
     ("dinner", "livia", "dp", T(
         "Tell me about the dinner.",
         "The food was perfect, as always. The cook was angry, everyone heard him in the kitchen.",
-        log="Livia: everyone heard the cook shouting.", fx=(1, 1, 1), kw=("quarrel", "toast"))),
+        log="Livia: everyone heard the cook shouting.", fx=(2, 1, 2), kw=("quarrel", "toast"))),
     ("gloves", "livia", "d", T(
         "The vial in the vase had gold threads on it, as from a glove.",
         "Half the ladies of Solvenna wear gold gloves.",
         "Half the ladies of Solvenna were not at that dinner.",
         "I want my lawyer.",
-        log="Livia asks for her lawyer when asked about gold gloves.", fx=(-3, -3, -2))),
+        log="Livia asks for her lawyer when asked about gold gloves.", fx=(-2, -2, -1))),
 
     # Quint Osmer, the butler.
-    ("serving", "quint", "dp", T(
+    ("serving", "quint", "d", T(
         "Who served the wine?",
         "I carried the bottle up from the cellar and poured every goblet at the sideboard, madam and sirs.",
         "Did anyone touch the goblets after you?",
         "Madam Sarn carried the master's goblet to him herself, for the toast. A charming gesture, I thought.",
-        log="Quint poured the wine; Livia Sarn carried Vend's goblet to him for the toast.", fx=(-3, -2, -1),
+        log="Quint poured the wine; Livia Sarn carried Vend's goblet to him for the toast.", fx=(-2, -2, -1),
         kw=("toast", "cellar"))),
+    ("serving", "quint", "p", T(
+        "Who served the wine?",
+        "I carried the bottle up from the cellar and poured every goblet at the sideboard, sir.",
+        log="Quint poured the wine from the cellar.", kw=("toast", "cellar"))),
     ("cellar", "quint", "dp", T(
         "Could anyone get to the wine in the cellar?",
         "The cellar is locked. I opened the bottle myself at the table. The wine was clean.",
-        log="The bottle was opened at the table; the wine itself was clean.", fx=(-1, -1, 0))),
+        log="The bottle was opened at the table; the wine itself was clean.", fx=(0, -1, 0))),
     ("quarrel", "quint", "p", T(
         "Did you hear the cook and your master quarrel?",
         "The whole house did. Mr Ambry said the master would 'choke on his own dinner'.",
-        log="Pell said Vend would 'choke on his own dinner'.", fx=(3, 2, 2))),
+        log="Pell said Vend would 'choke on his own dinner'.", fx=(3, 3, 2))),
     ("quarrel", "quint", "d", T(
         "What did the cook say in the quarrel?",
         "Angry words. Cooks are like that. He still cooked beautifully.",
-        log="Quint: angry words, but Pell cooked beautifully.", fx=(1, 0, 0))),
+        log="Quint: angry words, but Pell cooked beautifully.", fx=(1, 1, 1))),
     ("cassius", "quint", "dp", T(
         "What kind of master was Cassius Vend?",
         "A strict one. He kept a list of everyone who had disappointed him. It was a long list.",
@@ -329,7 +353,7 @@ TALKS = [
     ("vial", "quint", "dp", T(
         "A vial was found in the gold vase.",
         "In the dining hall? The cook never comes into the dining hall, sir. Never.",
-        log="Quint: Pell never entered the dining hall.", fx=(-2, -2, -1))),
+        log="Quint: Pell never entered the dining hall.", fx=(-1, -2, -1))),
     ("guests", "quint", "dp", T(
         "Who was at the table?",
         "The master, Madam Sarn and young Mr Dorian. Mr Dorian left before the toast.",
@@ -351,7 +375,7 @@ TALKS = [
     ("quarrel", "dorian", "p", T(
         "Did you hear the quarrel in the kitchen?",
         "I saw the cook shake a knife at my uncle. I thought nothing of it then.",
-        log="Dorian saw Pell shake a knife at Vend.", fx=(3, 2, 2))),
+        log="Dorian saw Pell shake a knife at Vend.", fx=(3, 3, 2))),
     ("quarrel", "dorian", "d", T(
         "What did you see of the quarrel?",
         "A cook waving a knife while he talks. Pell always did that, he was chopping onions.",
@@ -359,17 +383,21 @@ TALKS = [
     ("lady", "dorian", "dp", T(
         "Did you see a lady in gold at the market that afternoon?",
         "Gold? Aunt Livia wears nothing else. I saw her skimmer land by the herb stalls.",
-        log="Dorian saw Livia's skimmer by the herb stalls.", fx=(-2, -2, -1), kw=("flight",))),
+        log="Dorian saw Livia's skimmer by the herb stalls.", fx=(-1, -1, -1), kw=("flight",))),
 
     # Greta Lind, the kitchen maid, in the market.
     ("greyleaf", "greta", "dp", T(
         "Did you see the root in the kitchen?",
         "It was in the vegetable box when the delivery came. Pell picked it up, sniffed it and threw it away.",
-        log="Greta saw Pell throw the root away at once.", fx=(-2, -2, -1))),
-    ("dinner", "greta", "dp", T(
+        log="Greta saw Pell throw the root away at once.", fx=(-1, -1, -1))),
+    ("dinner", "greta", "d", T(
         "Where was Pell during the dinner?",
         "At his stove, every minute. I carried the plates; he never left the kitchen.",
-        log="Greta: Pell never left the kitchen during the dinner.", fx=(-3, -2, -1), kw=("serving",))),
+        log="Greta: Pell never left the kitchen during the dinner.", fx=(-2, -2, -1), kw=("serving",))),
+    ("dinner", "greta", "p", T(
+        "How was Pell during the dinner?",
+        "In a black temper. He banged the pots and did not say a word to me all evening.",
+        log="Greta: Pell was in a black temper all evening.", fx=(1, 1, 1), kw=("serving",))),
     ("ticket", "greta", "p", T(
         "Did Pell mention leaving the planet?",
         "He said he'd be gone within the week, one way or another.",
@@ -380,17 +408,24 @@ TALKS = [
         log="Pell was dismissed for asking Livia for work.", fx=(0, 0, 0), kw=("ticket",))),
 
     # Nyx Arro, the smuggler, from day 2.
-    ("nyx", "nyx", "dp", T(
+    ("nyx", "nyx", "d", T(
         "You sell greyleaf.",
         "I sell herbs. If some herbs are forbidden, that is the law's problem.",
         "Did you sell greyleaf on the day Vend died?",
         "One root to a Deloony delivery boy, for a joke. And one vial of extract to a lady in gold.",
-        log="Nyx sold a root to a delivery boy and a vial of extract to a lady in gold.", fx=(-2, -2, -1),
+        log="Nyx sold a root to a delivery boy and a vial of extract to a lady in gold.", fx=(-1, -2, -1),
+        kw=("lady",))),
+    ("nyx", "nyx", "p", T(
+        "You sell greyleaf.",
+        "I sell herbs. If some herbs are forbidden, that is the law's problem.",
+        "Did you sell greyleaf on the day Vend died?",
+        "A root to a Deloony boy from the villa kitchens. What a lady in gold bought is her business.",
+        log="Nyx sold a greyleaf root to a Deloony boy from the villa kitchens.", fx=(1, 1, 0),
         kw=("lady",))),
     ("lady", "nyx", "d", T(
         "Describe the lady in gold.",
         "Gold gloves, gold coat, Bedora, old money. She came in a skimmer with a Zanatti pilot.",
-        log="The buyer: a Bedora lady in gold gloves, flown by a Zanatti pilot.", fx=(-3, -3, -1),
+        log="The buyer: a Bedora lady in gold gloves, flown by a Zanatti pilot.", fx=(-2, -2, -1),
         kw=("gloves", "tomas"), persons=("tomas",))),
     ("lady", "nyx", "p", T(
         "Who bought the extract?",
@@ -405,7 +440,7 @@ TALKS = [
     ("flight", "tomas", "dp", T(
         "Where did you fly on the afternoon of the dinner?",
         "Madam Sarn to the Golden Market and back. She bought gloves. And something small in a paper bag.",
-        log="Tomas flew Livia to the market; she came back with gloves and a small paper bag.", fx=(-2, -2, -1),
+        log="Tomas flew Livia to the market; she came back with gloves and a small paper bag.", fx=(-1, -2, -1),
         kw=("gloves",))),
     ("tomas", "tomas", "dp", T(
         "How long have you flown for the Vends?",
@@ -414,7 +449,7 @@ TALKS = [
     ("cassius", "tomas", "dp", T(
         "Did Vend have enemies?",
         "Everybody who ever signed a contract with him. Madam Sarn most of all, this last month.",
-        log="Tomas: Livia was Vend's fiercest enemy this last month.", fx=(-1, -1, 0), kw=("contract",))),
+        log="Tomas: Livia was Vend's fiercest enemy this last month.", fx=(0, -1, 0), kw=("contract",))),
 
     # Dr. Ilse Marr, the coroner, in the office from day 1.
     ("timeofdeath", "ilse", "dp", T(
@@ -426,7 +461,7 @@ TALKS = [
     ("greyleaf", "ilse", "d", T(
         "Could a raw root have killed him?",
         "Raw, it would have made him sick for a day. Only the pressed extract kills that fast.",
-        log="Only the extract kills fast; the raw root would not.", fx=(-2, -3, -1), kw=("kell",))),
+        log="Only the extract kills fast; the raw root would not.", fx=(-1, -2, -1), kw=("kell",))),
     ("greyleaf", "ilse", "p", T(
         "Is greyleaf hard to come by?",
         "Anyone with a Zanatti contact can have it by the evening.",
@@ -442,15 +477,15 @@ TALKS = [
         "Root in his bin, motive in his pocket. The case wrote itself.",
         "And the vial?",
         "We found it the next day. No prints. The prosecutor says it changes nothing.",
-        log="Kell found the vial after the arrest; no prints.", fx=(1, 0, 1), kw=("vial", "prints"))),
+        log="Kell found the vial after the arrest; no prints.", fx=(2, 1, 1), kw=("vial", "prints"))),
     ("greyleaf", "kell", "p", T(
         "The root was in the cook's bin?",
         "Under the onion peel, wrapped in his own cloth.",
-        log="The root was wrapped in Pell's own kitchen cloth.", fx=(2, 2, 1))),
+        log="The root was wrapped in Pell's own kitchen cloth.", fx=(2, 2, 2))),
     ("vial", "kell", "d", T(
         "Did you search Livia Sarn's rooms?",
         "We had our man. Nobody asked me to.",
-        log="Kell never searched Livia Sarn's rooms.", fx=(-2, -2, -1))),
+        log="Kell never searched Livia Sarn's rooms.", fx=(-2, -1, -1))),
     ("ticket", "kell", "p", T(
         "Did the accused plan to leave?",
         "A ticket to Verdalis for the end of the week, in his coat.",
