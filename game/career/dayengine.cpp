@@ -212,6 +212,11 @@ void showClock(Game& g)
     g.st().processEvents();
 }
 
+void showReputation(Game& g)
+{
+    g.st().showReputation(QStringLiteral("Reputation: ") + QString::number(roundHalfEven(g.career.reputation)));
+}
+
 void advanceClock(Game& g, int minutes)
 {
     g.st().setCursorVisible(false);
@@ -226,7 +231,7 @@ void checkClock(Game& g)
 {
     CareerState& s = g.career;
     Stage& st = g.st();
-    st.showReputation(QStringLiteral("Reputation: ") + QString::number(roundHalfEven(s.reputation)));
+    showReputation(g);
     g.turnEnded = 0;
     if (s.currentTime == QLatin1String("0750")) {
         st.hidePanels();

@@ -11,6 +11,8 @@ void advanceClock(Game& g, int minutes);
 // The turn and day engine; after it returns an action in progress stops if turnEnded is -1.
 void checkClock(Game& g);
 void showClock(Game& g);
+// The game screen's reputation: "Reputation: " and the whole number.
+void showReputation(Game& g);
 
 // Opening the game screen each morning ("Start New Day" on the night screen), after the morning news or
 // after a load.

@@ -1,5 +1,6 @@
 #include "court.h"
 
+#include "dayengine.h"
 #include "game.h"
 #include "knowledge.h"
 #include "opponent.h"
@@ -49,6 +50,14 @@ void closingPhrase(Game& g, int speaker)
 }
 
 double& reputationOf(Game& g, bool opponent) { return opponent ? g.career.opponentReputation : g.career.reputation; }
+
+// A ruling moves 2.5 from the loser to the winner; the game screen shows the player's new standing at once.
+void moveReputation(Game& g, bool winnerIsOpponent)
+{
+    reputationOf(g, winnerIsOpponent) += 2.5;
+    reputationOf(g, !winnerIsOpponent) -= 2.5;
+    showReputation(g);
+}
 
 // One question-and-answer exchange about keyword k with the current witness.
 void exchange(Game& g, int k, bool byOpponent)
@@ -124,14 +133,11 @@ void exchange(Game& g, int k, bool byOpponent)
                     CourtSay(g, QStringLiteral("Overruled! This might be important. Answer the question."), kJudge);
                     courtPause(g, 500);
                     CourtSay(g, d->lines[q + 1], w);
-                    reputationOf(g, byOpponent) += 2.5;
-                    reputationOf(g, !byOpponent) -= 2.5;
+                    moveReputation(g, byOpponent);
                 }
             }
-            if (sustained) {
-                reputationOf(g, !byOpponent) += 2.5;
-                reputationOf(g, byOpponent) -= 2.5;
-            }
+            if (sustained)
+                moveReputation(g, !byOpponent);
         }
         courtPause(g, 1000);
         if (sustained) {

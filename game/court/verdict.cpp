@@ -1,5 +1,6 @@
 #include "court.h"
 
+#include "dayengine.h"
 #include "game.h"
 #include "jury.h"
 #include "news.h"
@@ -187,6 +188,7 @@ void CloseTrial(Game& g)
     const int level = opp ? opp->level : 0;
     const bool won = guilty == playerProsecutes(g);
     s.reputation += won ? 5 + level : level - 15;
+    showReputation(g);
     courtPause(g, 500);
     CourtSay(g, guilty ? QStringLiteral("Take the defendant to his cell.") : QStringLiteral("You're free to go."), kJudge);
     g.court.verdict = guilty ? 1 : 2;

@@ -35,13 +35,18 @@ frmNews::frmNews(Shell& shell, QWidget* parent)
     say(QString());
 }
 
+void fitSpeechBalloon(QLabel* text, int width, QWidget* balloon, int plainHeight, int tallerThan, int margin)
+{
+    text->resize(width, qMax(20, text->heightForWidth(width)));
+    balloon->resize(balloon->width(), text->height() > tallerThan ? text->height() + margin : plainHeight);
+}
+
 void frmNews::say(const QString& sentence)
 {
     const bool shown = !sentence.isEmpty();
     if (shown) {
         newsTalk->setText(sentence);
-        newsTalk->resize(351, qMax(20, newsTalk->heightForWidth(351)));
-        baloon->resize(391, newsTalk->height() > 80 ? newsTalk->height() + 40 : 120);
+        fitSpeechBalloon(newsTalk, 351, baloon, 120, 80, 40);
     }
     baloon->setVisible(shown);
     tail->setVisible(shown);

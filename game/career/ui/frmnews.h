@@ -7,6 +7,11 @@ namespace qv {
 
 class Shell;
 
+// Sizes a speech balloon to the sentence in `text`: the label keeps `width` and grows with its wrapped text;
+// the balloon is `plainHeight` high, or the label's height plus `margin` once the label is taller than
+// `tallerThan`. The news, the court and the monologue balloons differ only in these numbers.
+void fitSpeechBalloon(QLabel* text, int width, QWidget* balloon, int plainHeight, int tallerThan, int margin);
+
 class frmNews : public QWidget {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #pragma once
 // The Stage of the real game: the rules' calls drawn on the shell's stage window with the game's screens.
+#include "frmcourt.h"
 #include "frmgame.h"
 #include "frmnews.h"
 #include "stage.h"
@@ -74,6 +75,17 @@ public:
 
     // The court's screen, shown in front on court turns; set by the court's screens when they are built in.
     std::function<void(Game&)> courtScreen;
+    // The court screen of the day (frmCourt): a fresh one each court day.
+    void openCourt();
+    frmCourt* court() const { return m_court; }
+    void showCourtLine(const QString& name, const QString& picture, const QString& text) override;
+    void hideCourtLine(bool keepPortrait) override;
+    bool chooseWitnesses(Game& game, QList<int>& ticked) override;
+    void hideWitnessSelection() override;
+    int chooseQuestion(Game& game, const QString& who, const QList<ListEntry>& entries) override;
+    void showObjectionButton(Game& game, bool shown) override;
+    void closeCourt() override;
+    void showCaseSelection() override;
 
     // The screen the news replaces (the case introduction): closed when the news opens.
     void setReplacedByNews(QWidget* page) { m_replaced = page; }
@@ -83,6 +95,7 @@ private:
     QPointer<frmGame> m_game;
     QPointer<frmNews> m_news;
     QPointer<QWidget> m_replaced;
+    QPointer<frmCourt> m_court;
 };
 
 } // namespace qv

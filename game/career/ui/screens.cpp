@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "careerscreens.h"
+#include "court.h"
 #include "demo.h"
 #include "frmsaveload.h"
 #include "opponent.h"
@@ -18,6 +19,10 @@ void installScreens(Shell& shell)
     shell.game().stage = stage.get();
     // The opposing lawyer plans and works inside the day engine from the first case on.
     installOpponent(shell.game());
+    // Court turns show the court room, and the hearing runs on it.
+    installCourt(shell.game());
+    QtStage* qt = stage.get();
+    qt->courtScreen = [qt](Game&) { qt->openCourt(); };
     shell.openCharacterScreen = [](Shell& s) { showCharacterScreen(s); };
     shell.openSaveScreen = [](Shell& s, QWidget* caller, bool saveMode) { openSaveLoad(s, caller, saveMode); };
     if (!shell.options().demoCase.isEmpty())
