@@ -42,12 +42,17 @@ bool parseGameOptions(const QStringList& args, ShellOptions& options, QString& f
             options.skipIntro = true;
         else if (a == QLatin1String("--fast"))
             options.demoFast = true;
-        else if (a == QLatin1String("--demo") || a == QLatin1String("--until")) {
+        else if (a == QLatin1String("--demo") || a == QLatin1String("--until") || a == QLatin1String("--side")
+                 || a == QLatin1String("--bot")) {
             if (i + 1 >= args.size()) {
                 error = QStringLiteral("%1 needs a value").arg(a);
                 return false;
             }
-            (a == QLatin1String("--demo") ? options.demoCase : options.demoUntil) = args[++i];
+            QString& value = a == QLatin1String("--demo")    ? options.demoCase
+                             : a == QLatin1String("--until") ? options.demoUntil
+                             : a == QLatin1String("--side")  ? options.demoSide
+                                                             : options.demoBot;
+            value = args[++i];
             if (a == QLatin1String("--demo"))
                 options.skipIntro = true;
         }

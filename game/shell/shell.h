@@ -21,10 +21,13 @@ struct ShellOptions {
     bool noAudio = false;
     bool skipIntro = false;
     std::optional<quint64> seed;
-    // --demo CASE.qvx: the bot plays the case through the screens (--fast without waits, --until trial).
+    // --demo CASE.qvx: the bot plays the case through the screens (--fast without waits, --until trial or
+    // verdict, --side defense or prosecution, --bot idle, diligent or oracle for the court).
     QString demoCase;
     bool demoFast = false;
     QString demoUntil;
+    QString demoSide;
+    QString demoBot;
 };
 
 class Shell : public QObject {

@@ -62,16 +62,14 @@ bool courtBotFromName(const QString& name, CourtBot& out)
     return true;
 }
 
-void installCourtBot(HeadlessStage& stage, CourtBot kind)
+CourtBotChoices makeCourtBot(CourtBot kind)
 {
-    stage.witnessChooser = nullptr;
-    stage.questionChooser = nullptr;
-    stage.objector = nullptr;
+    CourtBotChoices bot;
     if (kind == CourtBot::Idle)
-        return;
+        return bot;
     const bool oracle = kind == CourtBot::Oracle;
     auto memory = std::make_shared<CourtMemory>();
-    stage.witnessChooser = [oracle, memory](Game& g, const QList<ListEntry>& list) {
+    bot.witnesses = [oracle, memory](Game& g, const QList<ListEntry>& list) {
         QList<int> rows;
         for (int row = 0; row < list.size() && rows.size() < 2; ++row) {
             const int p = list[row].data;
@@ -83,7 +81,7 @@ void installCourtBot(HeadlessStage& stage, CourtBot kind)
         }
         return rows;
     };
-    stage.questionChooser = [oracle, memory](Game& g, const QList<ListEntry>& list) {
+    bot.question = [oracle, memory](Game& g, const QList<ListEntry>& list) {
         const int w = g.currentPerson;
         for (int row = 0; row + 1 < list.size(); ++row) {
             const int k = list[row].data;
@@ -95,7 +93,7 @@ void installCourtBot(HeadlessStage& stage, CourtBot kind)
         return int(list.size()) - 1;
     };
     if (oracle)
-        stage.objector = [](Game& g) {
+        bot.objects = [](Game& g) {
             // The opponent's question hurts the player when its text pushes the jury the other way.
             const Dialogue* d = dialogueAt(g, g.court.chosenKeyword, opponentSideIndex(g), g.currentPerson);
             if (!d)
@@ -103,6 +101,15 @@ void installCourtBot(HeadlessStage& stage, CourtBot kind)
             const int sum = d->sensitiveEffect + d->exactEffect + d->protectiveEffect;
             return (g.career.playerSide != 0 ? -sum : sum) > 0;
         };
+    return bot;
+}
+
+void installCourtBot(HeadlessStage& stage, CourtBot kind)
+{
+    CourtBotChoices bot = makeCourtBot(kind);
+    stage.witnessChooser = std::move(bot.witnesses);
+    stage.questionChooser = std::move(bot.question);
+    stage.objector = std::move(bot.objects);
 }
 
 void playUntilVerdict(Game& g, BotPlayer& bot, const std::function<void(Game&)>& afterAction)

@@ -1,7 +1,10 @@
 #pragma once
 // The trial on the headless stage: the player's court answers for each kind of bot, and the run from the
 // trial's first morning to the verdict.
+#include "stage.h"
+
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -19,6 +22,14 @@ class HeadlessStage;
 enum class CourtBot { Idle, Diligent, Oracle };
 bool courtBotFromName(const QString& name, CourtBot& out);
 
+// A bot's court answers: the selection rows to tick, the question row to ask, and whether to object to the
+// opponent's question in hand. Unset for the idle bot: nobody called, every interrogation ended, no objection.
+struct CourtBotChoices {
+    std::function<QList<int>(Game&, const QList<ListEntry>&)> witnesses;
+    std::function<int(Game&, const QList<ListEntry>&)> question;
+    std::function<bool(Game&)> objects;
+};
+CourtBotChoices makeCourtBot(CourtBot kind);
 void installCourtBot(HeadlessStage& stage, CourtBot kind);
 // Plays the trial days until the verdict (or until the calendar cannot go on).
 void playUntilVerdict(Game& g, BotPlayer& bot, const std::function<void(Game&)>& afterAction = {});

@@ -3,6 +3,7 @@
 #include "botplayer.h"
 #include "careerscreens.h"
 #include "clockscreens.h"
+#include "frmcourt.h"
 #include "frmgame.h"
 #include "frmvisor.h"
 #include "game.h"
@@ -11,10 +12,13 @@
 #include "programfolder.h"
 #include "screenhands.h"
 #include "shell.h"
+#include "simulation.h"
+#include "trialrun.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -46,18 +50,35 @@ public:
             setWaitSpeed(0);
             m_shell.game().waitSpeed = 0;
         }
-        // Without the court screens a demo ends where the trial begins.
-        if (!o.demoUntil.isEmpty() && o.demoUntil != QLatin1String("trial")) {
-            std::fprintf(stderr, "quorvane: --until takes trial, not %s\n", qPrintable(o.demoUntil));
+        m_untilVerdict = o.demoUntil.isEmpty() || o.demoUntil == QLatin1String("verdict");
+        if (!m_untilVerdict && o.demoUntil != QLatin1String("trial")) {
+            std::fprintf(stderr, "quorvane: --until takes trial or verdict, not %s\n", qPrintable(o.demoUntil));
             m_shell.endProgram(2);
             return;
         }
+        if (!o.demoSide.isEmpty() && o.demoSide != QLatin1String("defense") && o.demoSide != QLatin1String("prosecution")) {
+            std::fprintf(stderr, "quorvane: --side takes defense or prosecution, not %s\n", qPrintable(o.demoSide));
+            m_shell.endProgram(2);
+            return;
+        }
+        CourtBot kind = CourtBot::Diligent;
+        if (!o.demoBot.isEmpty() && !courtBotFromName(o.demoBot, kind)) {
+            std::fprintf(stderr, "quorvane: --bot takes idle, diligent or oracle, not %s\n", qPrintable(o.demoBot));
+            m_shell.endProgram(2);
+            return;
+        }
+        m_court = makeCourtBot(kind);
         const QFileInfo file(o.demoCase);
         if (!file.exists()) {
             std::fprintf(stderr, "quorvane: the case %s does not exist\n", qPrintable(o.demoCase));
             m_shell.endProgram(2);
             return;
         }
+        m_summary.seed = o.seed.value_or(1);
+        m_summary.caseFileName = file.fileName();
+        m_summary.prosecution = o.demoSide == QLatin1String("prosecution");
+        // The same seed at the same point as a headless run, so both play the same game.
+        m_shell.game().rnd.seed(m_summary.seed);
         m_shell.newCareer();
         auto* character = find<frmCharacter>();
         if (!character) {
@@ -85,8 +106,11 @@ public:
             m_shell.endProgram(2);
             return;
         }
+        if (m_summary.prosecution)
+            list->opProsecution->click();
         list->btnStart->setEnabled(true);
         list->btnStart->click();
+        m_summary.skill = m_shell.game().career.playerSkill;
         m_timer.start(o.demoFast ? 1 : 300);
     }
 
@@ -143,15 +167,26 @@ private:
             });
             return;
         }
+        if (auto* court = find<frmCourt>()) {
+            courtTick(g, court);
+            return;
+        }
         if (m_inAct || m_shell.stage().overlayDepth() > 0)
             return;
+        if (m_untilVerdict && g.court.verdict != 0 && g.career.caseInProgress == 0) {
+            finish(g);
+            return;
+        }
         if (g.career.currentTime == QLatin1String("0750")) {
             if (g.career.currentDay >= g.loadedCase.trialStartDay || g.career.currentDay >= 255) {
-                std::printf("demo: %s played to the morning of day %d, the first day of the trial\n",
-                            qPrintable(g.loadedCase.caseName), int(g.career.currentDay));
-                m_timer.stop();
-                m_shell.endProgram(0);
-                return;
+                if (!m_untilVerdict) {
+                    finish(g);
+                    return;
+                }
+                if (!m_inTrial) {
+                    m_inTrial = true;
+                    g.court.reputationBefore = g.career.reputation;
+                }
             }
             if (auto* night = find<frmNight>()) {
                 m_planned = false;
@@ -166,6 +201,76 @@ private:
         if (!find<frmGame>())
             return;
         later([this] { m_bot.act(m_shell.game()); });
+    }
+
+    // The court: ticks in ISlist and CONFIRM SELECTION, a row of TalkList and Disscuss Keyword, all as the
+    // headless court bot of the same kind would answer.
+    void courtTick(Game& g, frmCourt* court)
+    {
+        if (court != m_courtSeen) {
+            m_courtSeen = court;
+            watchObjections(court);
+        }
+        if (court->TalkList->isVisible()) {
+            QList<ListEntry> entries;
+            for (int i = 0; i < court->TalkList->count(); ++i)
+                entries.append({court->TalkList->item(i)->text(), court->TalkList->item(i)->data(Qt::UserRole).toInt()});
+            int row = m_court.question ? m_court.question(g, entries) : -1;
+            if (row < 0 || row >= entries.size())
+                row = int(entries.size()) - 1;
+            court->TalkList->setCurrentRow(row);
+            court->talkOK->click();
+            return;
+        }
+        if (m_inAct || !court->picIS->isVisible() || !court->ISok->isVisible())
+            return;
+        const QList<int> rows = m_court.witnesses ? m_court.witnesses(g, g.court.selection) : QList<int>();
+        for (int row : rows)
+            if (QListWidgetItem* item = court->ISlist->item(row)) {
+                court->ISlist->setCurrentItem(item);
+                item->setCheckState(Qt::Checked);
+            }
+        QPointer<QPushButton> ok(court->ISok);
+        later([ok] {
+            if (ok)
+                ok->click();
+        });
+    }
+
+    // The objection button is only up while the opponent's first question is spoken: the bot decides when it
+    // appears, as the headless bot does, and clicks while the question is still being said.
+    void watchObjections(frmCourt* court)
+    {
+        court->Command3->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (event->type() == QEvent::Show && button && button->objectName() == QLatin1String("Command3") && m_court.objects
+            && m_court.objects(m_shell.game())) {
+            QPointer<QPushButton> target(button);
+            QTimer::singleShot(m_shell.options().demoFast ? 0 : 300, this, [target] {
+                if (target && target->isVisible())
+                    target->click();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    // The line --simulate prints for the same game.
+    void finish(Game& g)
+    {
+        QJsonObject summary = simulationSummary(g, m_summary);
+        if (m_untilVerdict) {
+            const QJsonObject verdict = verdictSummary(g);
+            for (auto it = verdict.begin(); it != verdict.end(); ++it)
+                summary.insert(it.key(), it.value());
+        }
+        std::printf("%s\n", QJsonDocument(summary).toJson(QJsonDocument::Compact).constData());
+        std::fflush(stdout);
+        m_timer.stop();
+        m_shell.endProgram(0);
     }
 
     // Long actions run from a timer of their own: the tick must keep firing in the waits they open.
@@ -184,6 +289,11 @@ private:
     QTimer m_timer;
     bool m_inAct = false;
     bool m_planned = false;
+    bool m_untilVerdict = true;
+    bool m_inTrial = false;
+    CourtBotChoices m_court;
+    QPointer<frmCourt> m_courtSeen;
+    SimulationOptions m_summary;
 };
 
 } // namespace
