@@ -74,18 +74,22 @@ bool WaitWindow::step()
     QString& t = m_game.career.currentTime;
     int h = 0, m = 0;
     nextMinute(t, h, m);
+    bool boundary = false;
     if (t.size() == 4 && h < 100) {
-        // Every waited minute of a game passes here: rewrite the digits rather than build a new string.
+        // Every waited minute of a game passes here: rewrite the digits rather than build a new string, and
+        // judge the boundary from the numbers just written.
         QChar* d = t.data();
         d[0] = QChar(u'0' + h / 10);
         d[1] = QChar(u'0' + h % 10);
         d[2] = QChar(u'0' + m / 10);
         d[3] = QChar(u'0' + m % 10);
+        boundary = m == 59 && h % 2 == 1;
     } else {
         t = makeClock(h, m);
+        boundary = isTurnBoundary(t);
     }
     ++m_steps;
-    return isTurnBoundary(t) || m_steps == m_game.waitMinutes;
+    return boundary || m_steps == m_game.waitMinutes;
 }
 
 QString WaitWindow::dayText() const { return dateText(m_game.loadedCase.startDate, m_game.career.currentDay); }

@@ -305,7 +305,9 @@ bool hasFirstLine(const Dialogue* d) { return d && !d->lines[1].isEmpty(); }
 
 bool askable(const CaseKeyword& kw)
 {
-    return !kw.name.endsWith(QLatin1Char('%')) && !kw.name.endsWith(QLatin1Char('#'));
+    // Looked at for every keyword each time the opponent picks a question.
+    const QChar last = kw.name.isEmpty() ? QChar() : kw.name.back();
+    return last != u'%' && last != u'#';
 }
 
 } // namespace
@@ -554,12 +556,16 @@ void CloseUnavailableTopics(Game& g, int d)
 {
     CareerState& s = g.career;
     DynArray<qint16>& closed = s.aiTopicClosed;
-    if (closed.rank() != 2 || d < closed.lbound(1) || d > closed.ubound(1))
-        return;
-    // Runs before every choice of the opponent's turn; most topics are closed already, so look at that first.
+    const int firstKeyword = std::max(1, closed.lbound(2));
     const int lastKeyword = std::min(keywordLast(g), closed.ubound(2));
-    for (int k = std::max(1, closed.lbound(2)); k <= lastKeyword; ++k) {
-        qint16& topic = closed(d, k);
+    if (closed.rank() != 2 || !closed.has(d, firstKeyword) || lastKeyword < firstKeyword)
+        return;
+    // Runs before every choice of the opponent's turn and most topics are closed already: walk person d's
+    // flags directly (one keyword is a row of persons further on) and look at the case only for open ones.
+    const std::int64_t row = closed.extent(1);
+    qint16* const first = &closed(d, firstKeyword);
+    for (int k = firstKeyword; k <= lastKeyword; ++k) {
+        qint16& topic = first[(k - firstKeyword) * row];
         if (topic == 0 && knowsKeyword(g, k) && !HasDialogue(g, d, k))
             topic = -1;
     }
