@@ -208,7 +208,9 @@ void turnBoundary(Game& g)
 
 void showClock(Game& g)
 {
-    g.st().showClock(dateText(g.loadedCase.startDate, g.career.currentDay), watchText(g.career.currentTime));
+    // Shown after every action and every wait; a stage without texts is spared the date and the watch.
+    if (g.st().showsText())
+        g.st().showClock(dateText(g.loadedCase.startDate, g.career.currentDay), watchText(g.career.currentTime));
     g.st().processEvents();
 }
 

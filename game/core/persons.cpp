@@ -52,8 +52,13 @@ void PlayVoice(Game& g, double seconds, const QString& voiceSet)
         g.voiceSample = 1;
     double elapsed = 0;
     bool bySamples = true;
-    // Built once: a line plays many samples, and every court and talk line comes through here.
-    const QString samples[2] = {voiceSet + QLatin1Char('1'), voiceSet + QLatin1Char('2')};
+    // Built once: a line plays many samples, and every court and talk line comes through here. A stage that
+    // plays nothing by name gets empty names.
+    QString samples[2];
+    if (st.showsText()) {
+        samples[0] = voiceSet + QLatin1Char('1');
+        samples[1] = voiceSet + QLatin1Char('2');
+    }
     while (elapsed < duration && g.skipSpeech != -1) {
         g.voiceSample = g.voiceSample == 1 ? 2 : 1;
         const double took = st.playVoiceSample(samples[g.voiceSample - 1]);
@@ -74,6 +79,10 @@ void PlayVoice(Game& g, double seconds, const QString& voiceSet)
 void AppendTalkLine(Game& g, const QString& line, int speaker)
 {
     const bool player = speaker == 1;
+    if (!g.st().showsText()) { // the transcript and the voice set would go unread
+        PlayVoice(g, line.size() / 15.0, QString());
+        return;
+    }
     const QString name = player ? g.career.playerName : PersonName(g, g.currentPerson);
     g.st().appendTalk(name.toUpper() % QLatin1String(": ") % line % QLatin1String("\r\n\r\n"));
     PlayVoice(g, line.size() / 15.0, player ? playerVoiceSet(g) : personVoiceSet(g, g.currentPerson));
@@ -81,6 +90,8 @@ void AppendTalkLine(Game& g, const QString& line, int speaker)
 
 void AppendChatLine(Game& g, const QString& text, int speaker, bool plain)
 {
+    if (!g.st().showsText())
+        return;
     if (speaker == 0 || plain) {
         g.st().appendChat(QStringLiteral("  ") + text + QStringLiteral("\r\n"));
         return;

@@ -27,6 +27,11 @@ class Stage {
 public:
     virtual ~Stage() = default;
 
+    // False for a stage that shows and plays nothing by name (the headless stage without a transcript): the
+    // rules then skip building names, portraits, voice sets and list texts that nobody would read. Every
+    // call, wait and choice still happens as with a screen.
+    virtual bool showsText() const { return true; }
+
     // Waits, in the documented milliseconds; a screen stage scales them by Game::waitSpeed (the wait window's
     // minutes too) and lets pending interface events run meanwhile.
     virtual void pause(int ms) = 0;

@@ -57,7 +57,8 @@ void OpponentInterrogation(Game& g, int slot);
 void PlayerObjectionClick(Game& g);
 // The judge's ruling for an objection by a lawyer of reputation `reputation`.
 bool RuleObjection(Game& g, int keyword, int person, int side, double reputation);
-// The keywords the player may ask witness w now (then "End interogation", data 0).
-QList<ListEntry> playerQuestionList(const Game& g, int witness);
+// The keywords the player may ask witness w now (then "End interogation", data 0); without texts the entries
+// carry only their numbers.
+QList<ListEntry> playerQuestionList(const Game& g, int witness, bool withTexts = true);
 
 } // namespace qv

@@ -23,7 +23,12 @@ void markAsked(DynArray<qint16>& a, int k, int p, int side)
         a(k, p, side) = -1;
 }
 
-bool askableName(const QString& name) { return !name.endsWith(QLatin1Char('%')) && !name.endsWith(QLatin1Char('#')); }
+// Looked at for every keyword each time the question list is filled.
+bool askableName(const QString& name)
+{
+    const QChar last = name.isEmpty() ? QChar() : name.back();
+    return last != u'%' && last != u'#';
+}
 
 void handOver(Game& g, bool byOpponent, int witness)
 {
@@ -162,7 +167,7 @@ void exchange(Game& g, int k, bool byOpponent)
 
 } // namespace
 
-QList<ListEntry> playerQuestionList(const Game& g, int w)
+QList<ListEntry> playerQuestionList(const Game& g, int w, bool withTexts)
 {
     const CareerState& s = g.career;
     const int side = playerSideIndex(g);
@@ -181,9 +186,9 @@ QList<ListEntry> playerQuestionList(const Game& g, int w)
             offered = d && !d->lines[2].isEmpty() && s.questionAsked.has(k, 1, 1) && s.questionAsked(k, 1, 1) == 0;
         }
         if (offered)
-            out.append({KeywordDisplayName(g, k), k});
+            out.append({withTexts ? KeywordDisplayName(g, k) : QString(), k});
     }
-    out.append({QStringLiteral("End interogation"), 0});
+    out.append({withTexts ? QStringLiteral("End interogation") : QString(), 0});
     return out;
 }
 
@@ -192,10 +197,13 @@ void PlayerInterrogation(Game& g, int slot)
     (void)slot;
     const int w = g.currentPerson;
     handOver(g, false, w);
+    // The list is filled again after every question; a stage that shows no texts chooses by the numbers.
+    const bool texts = g.st().showsText();
+    const QString who = texts ? QStringLiteral("Currently interogating ") + PersonName(g, w) : QString();
     while (true) {
-        const QList<ListEntry> list = playerQuestionList(g, w);
+        const QList<ListEntry> list = playerQuestionList(g, w, texts);
         g.court.chosenKeyword = 99;
-        const int row = g.st().chooseQuestion(g, QStringLiteral("Currently interogating ") + PersonName(g, w), list);
+        const int row = g.st().chooseQuestion(g, who, list);
         if (row < 0 || row >= list.size() - 1) {
             closingPhrase(g, kPlayerSpeaker);
             return;

@@ -49,8 +49,9 @@ Speaker speakerFor(const Game& g, int code)
 
 void CourtSay(Game& g, const QString& text, int speakerCode, bool keepPortrait)
 {
-    const Speaker who = speakerFor(g, speakerCode);
     Stage& st = g.st();
+    // The line takes its time whoever says it; only a stage that shows it needs the speaker's details.
+    const Speaker who = st.showsText() ? speakerFor(g, speakerCode) : Speaker{};
     st.showCourtLine(who.name, who.picture, text);
     st.processEvents();
     // Computed in milliseconds, as the balloon's timing has always been.

@@ -12,12 +12,14 @@ namespace {
 void fillTalkList(Game& g, bool selectFirst)
 {
     g.talkList = talkKeywords(g, g.currentPerson);
-    QList<ListEntry> entries;
-    for (int k : g.talkList)
-        entries.append({KeywordDisplayName(g, k), k});
     g.talkList.push_back(-1);
-    entries.append({QStringLiteral("End talking"), -1});
     g.talkSelected = selectFirst ? 0 : -1;
+    if (!g.st().showsText())
+        return; // the list is refilled after every keyword; nobody would read its texts
+    QList<ListEntry> entries;
+    entries.reserve(qsizetype(g.talkList.size()));
+    for (int k : g.talkList)
+        entries.append({k < 0 ? QStringLiteral("End talking") : KeywordDisplayName(g, k), k});
     g.st().showTalkList(entries, g.talkSelected);
 }
 
@@ -25,7 +27,8 @@ void openConversation(Game& g, int person, const QString& background)
 {
     g.currentPerson = quint8(person);
     Stage& st = g.st();
-    st.showTalkPortrait(PersonName(g, person), PersonPicturePath(g, person));
+    if (st.showsText())
+        st.showTalkPortrait(PersonName(g, person), PersonPicturePath(g, person));
     st.setTalkBackground(background);
     fillTalkList(g, true);
     st.clearTalk();

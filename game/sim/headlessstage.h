@@ -27,6 +27,7 @@ public:
     int pausedMs = 0;         // what a screen would have waited, in ms (unscaled)
     int nights = 0;
 
+    bool showsText() const override { return recording || recordVoices; }
     void pause(int ms) override { pausedMs += ms; }
     void processEvents() override {}
     void setCursorVisible(bool) override {}

@@ -34,7 +34,10 @@ void simulateGame(Game& g, const CaseFile& caseFile, const SimulationOptions& o,
     sheet.female = o.female ? -1 : 0;
     sheet.skill = o.skill;
     applyCharacter(g, sheet);
-    g.loadedCase = caseFile;
+    // Sweeps play one case game after game: the copy left by the last game is kept when it still equals the
+    // case, which costs a comparison of shared texts instead of a copy of every one of them.
+    if (!(g.loadedCase == caseFile))
+        g.loadedCase = caseFile;
     g.career.caseFileName = o.caseFileName;
     g.career.caseInProgress = 0;
     startCase(g, o.prosecution);

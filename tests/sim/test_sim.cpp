@@ -8,6 +8,7 @@
 #include "headlessstage.h"
 #include "simulatecommand.h"
 #include "simulation.h"
+#include "trialrun.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -129,6 +130,49 @@ TEST(Simulation, SameSeedSameGame)
     EXPECT_NE(a.first, other.first);
     EXPECT_EQ(a.second.currentDay, 5);
     EXPECT_GT(a.second.logCount, 0);
+}
+
+// The headless stage without a transcript skips the texts only a screen would read; the games must not notice,
+// nor may a Game reused for another case keep anything of the last one.
+TEST(Simulation, TextsAndTheReusedGameChangeNothing)
+{
+    Rnd r(42);
+    const CaseFile first = makeCase(r, CaseShape{});
+    const CaseFile second = makeCase(r, CaseShape{});
+    struct Result {
+        CareerState career;
+        QJsonObject verdict;
+        std::uint64_t draws = 0;
+        int voiceSample = 0;
+    };
+    auto play = [](Game& g, HeadlessStage& stage, const CaseFile& c, const SimulationOptions& o) {
+        g.stage = &stage;
+        simulateGame(g, c, o);
+        return Result{g.career, verdictSummary(g), g.rnd.draws(), g.voiceSample};
+    };
+    for (const CourtBot bot : {CourtBot::Idle, CourtBot::Diligent, CourtBot::Oracle})
+        for (const bool prosecution : {false, true})
+            for (const int opponent : {1, 3, 5}) {
+                SCOPED_TRACE(testing::Message() << "bot " << int(bot) << " prosecution " << prosecution << " opponent " << opponent);
+                SimulationOptions o;
+                o.seed = std::uint64_t(opponent * 10 + prosecution);
+                o.prosecution = prosecution;
+                o.opponent = opponent;
+                o.untilVerdict = true;
+                o.courtBot = bot;
+                HeadlessStage shown, quiet;
+                shown.recording = true;
+                Game fresh, reused;
+                const Result a = play(fresh, shown, second, o);
+                play(reused, quiet, first, o);
+                const Result b = play(reused, quiet, second, o);
+                EXPECT_TRUE(a.career == b.career);
+                EXPECT_EQ(a.verdict, b.verdict);
+                EXPECT_EQ(a.draws, b.draws);
+                EXPECT_EQ(a.voiceSample, b.voiceSample);
+                EXPECT_FALSE(shown.events.isEmpty());
+                EXPECT_TRUE(quiet.events.isEmpty());
+            }
 }
 
 TEST(Simulation, ALoadedSaveThatDisagreesWithTheCaseStillPlays)
