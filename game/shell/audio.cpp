@@ -242,6 +242,7 @@ Audio::Audio(bool silent, Rnd* rnd, QObject* parent)
     : QObject(parent),
       m_music(makeAudioChannel(silent)),
       m_sound(makeAudioChannel(silent)),
+      m_voices{makeAudioChannel(silent), makeAudioChannel(silent)},
       m_rnd(rnd ? rnd : &m_ownRnd)
 {
     setObjectName(QStringLiteral("frmMusic"));
@@ -249,12 +250,18 @@ Audio::Audio(bool silent, Rnd* rnd, QObject* parent)
     m_sound->setObjectName(QStringLiteral("Sound"));
     connect(m_music.get(), &AudioChannel::endOfMedia, this, &Audio::onMusicEnded);
     connect(m_sound.get(), &AudioChannel::endOfMedia, this, &Audio::onSoundEnded);
+    for (int i = 0; i < 2; ++i) {
+        m_voices[i]->setObjectName(QStringLiteral("Voice%1").arg(i + 1));
+        connect(m_voices[i].get(), &AudioChannel::endOfMedia, this, [this] { voicePlaying = false; });
+    }
 }
 
 Audio::~Audio()
 {
     m_music->stop();
     m_sound->stop();
+    for (auto& v : m_voices)
+        v->stop();
 }
 
 void Audio::SetMusicVolume(int percent)
@@ -265,8 +272,10 @@ void Audio::SetMusicVolume(int percent)
 
 void Audio::SetSoundVolume(int percent)
 {
-    m_sound->setMuted(percent <= 0);
-    m_sound->setVolume(volumeHundredthsDb(percent));
+    for (AudioChannel* c : {m_sound.get(), m_voices[0].get(), m_voices[1].get()}) {
+        c->setMuted(percent <= 0);
+        c->setVolume(volumeHundredthsDb(percent));
+    }
 }
 
 void Audio::PlaySong(int slot)
@@ -295,8 +304,15 @@ void Audio::PlaySoundEffect(const QString& name, bool loop)
 
 void Audio::playVoiceClip(const QString& name)
 {
-    m_sound->setSource(mediaPath(QStringLiteral("\\") + name, QStringLiteral(".wav")));
-    m_sound->play();
+    // A line alternates a set's two samples. Each keeps a player of its own, loaded once per speaker: loading
+    // a file into a player costs far more than playing it again from the start.
+    AudioChannel* voice = m_voices[name.endsWith(QLatin1Char('2')) ? 1 : 0].get();
+    const QString path = mediaPath(QStringLiteral("\\") + name, QStringLiteral(".wav"));
+    if (voice->source() != path || path.isEmpty())
+        voice->setSource(path);
+    m_sound->stop();
+    voice->play();
+    voicePlaying = true;
 }
 
 void Audio::StopMusic()
@@ -307,6 +323,8 @@ void Audio::StopMusic()
 void Audio::StopSound()
 {
     m_sound->stop();
+    for (auto& v : m_voices)
+        v->stop();
     soundLoop = false;
 }
 

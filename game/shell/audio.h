@@ -119,11 +119,12 @@ public:
     // Sets currentPlaylist and currentSongSlot = 1 and plays slot 1. A playlist outside 1..6 or without a
     // song plays playlist 1.
     void switchPlaylist(int playlist);
-    // Plays a voice clip on Sound (the speech timing sets voicePlaying).
+    // Plays a voice clip (the speech timing sets voicePlaying; the clip's end clears it).
     void playVoiceClip(const QString& name);
 
     AudioChannel* Music() const { return m_music.get(); }
     AudioChannel* Sound() const { return m_sound.get(); }
+    AudioChannel* Voice(int sample) const { return m_voices[sample == 2 ? 1 : 0].get(); }
 
     int musicVolume = 80;
     int soundVolume = 100;
@@ -141,6 +142,7 @@ public:
 private:
     std::unique_ptr<AudioChannel> m_music;
     std::unique_ptr<AudioChannel> m_sound;
+    std::array<std::unique_ptr<AudioChannel>, 2> m_voices;
     Rnd* m_rnd;
     Rnd m_ownRnd;
 };

@@ -209,7 +209,7 @@ void StageWindow::pause(int ms)
         return;
     }
     QEventLoop loop;
-    QTimer::singleShot(scaled, &loop, &QEventLoop::quit);
+    QTimer::singleShot(scaled, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
