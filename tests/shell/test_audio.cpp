@@ -255,6 +255,24 @@ void AudioTest::soundLoopAndVoiceFlag()
     QVERIFY(!audio.voicePlaying);
     QVERIFY(!sound->isPlaying());
     QCOMPARE(sound->playCount(), plays + 3);
+
+    // A voice clip is playing until its own end; the two samples of a set keep their players loaded.
+    folder.touch(QStringLiteral("bf1.wav"));
+    folder.touch(QStringLiteral("bf2.wav"));
+    audio.voicePlaying = false;
+    for (int round = 0; round < 2; ++round)
+        for (int sample = 1; sample <= 2; ++sample) {
+            audio.playVoiceClip(QStringLiteral("bf%1").arg(sample));
+            QVERIFY(audio.voicePlaying);
+            auto* voice = static_cast<SilentChannel*>(audio.Voice(sample));
+            QVERIFY(voice->source().endsWith(QStringLiteral("bf%1.wav").arg(sample)));
+            voice->finish();
+            QVERIFY(!audio.voicePlaying);
+        }
+    QCOMPARE(audio.Voice(1)->playCount(), 2);
+    audio.playVoiceClip(QStringLiteral("bf2"));
+    audio.StopSound();
+    QVERIFY(!audio.Voice(2)->isPlaying());
 }
 
 void AudioTest::silentChannelTimesFiles()
