@@ -34,10 +34,20 @@ QString makeClock(int hours, int minutes)
 }
 
 namespace {
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 void nextMinute(const QString& time, int& h, int& m)
 {
-    h = clockHours(time);
-    m = clockMinutes(time) + 1;
+    const QChar* d = time.constData();
+    if (time.size() == 4 && isDigit(d[0]) && isDigit(d[1]) && isDigit(d[2]) && isDigit(d[3])) {
+        // The usual "hhmm", read without the general parse.
+        h = (d[0].unicode() - u'0') * 10 + (d[1].unicode() - u'0');
+        m = (d[2].unicode() - u'0') * 10 + (d[3].unicode() - u'0');
+    } else {
+        h = clockHours(time);
+        m = clockMinutes(time);
+    }
+    ++m;
     if (m >= 60) {
         ++h;
         m = 0;

@@ -142,23 +142,14 @@ inline int opponentSideIndex(const Game& g) { return g.career.playerSide + 2; }
 
 // Case data is untrusted: these return null or false for anything out of range. Inline, since the rules
 // look keywords and dialogues up in nearly every loop.
-inline const CaseKeyword* keywordAt(const Game& g, int k)
-{
-    return g.loadedCase.keywords.has(k) ? &g.loadedCase.keywords(k) : nullptr;
-}
+inline const CaseKeyword* keywordAt(const Game& g, int k) { return g.loadedCase.keywords.find(k); }
 inline const Dialogue* dialogueAt(const Game& g, int k, int side, int person)
 {
     const CaseKeyword* kw = keywordAt(g, k);
-    return kw && kw->dialogues.has(side, person) ? &kw->dialogues(side, person) : nullptr;
+    return kw ? kw->dialogues.find(side, person) : nullptr;
 }
-inline const CasePerson* personAt(const Game& g, int p)
-{
-    return p >= 1 && g.loadedCase.persons.has(p) ? &g.loadedCase.persons(p) : nullptr;
-}
-inline const CasePlace* placeAt(const Game& g, int p)
-{
-    return g.loadedCase.places.has(p) ? &g.loadedCase.places(p) : nullptr;
-}
+inline const CasePerson* personAt(const Game& g, int p) { return p >= 1 ? g.loadedCase.persons.find(p) : nullptr; }
+inline const CasePlace* placeAt(const Game& g, int p) { return g.loadedCase.places.find(p); }
 QString placeName(const Game& g, int p);
 
 inline bool flagSet(const DynArray<qint16>& flags, int i) { return flags.has(i) && flags(i) != 0; }

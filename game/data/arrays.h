@@ -138,6 +138,11 @@ public:
         return has(i, j, k) ? m_items[flat(i, j, k)] : scratch("3-D", i, j, k);
     }
 
+    // The element, or null outside the bounds: one check for lookups that handle a miss themselves.
+    const T* find(int i) const { return has(i) ? &m_items[flat(i)] : nullptr; }
+    const T* find(int i, int j) const { return has(i, j) ? &m_items[flat(i, j)] : nullptr; }
+    const T* find(int i, int j, int k) const { return has(i, j, k) ? &m_items[flat(i, j, k)] : nullptr; }
+
     // The elements in file order (first index fastest).
     std::vector<T>& items() { return m_items; }
     const std::vector<T>& items() const { return m_items; }

@@ -111,14 +111,28 @@ double promise(const Game& g, int f)
     return n ? sum / n : 0;
 }
 
+// The topics still open with person d (0 the net): known keywords whose flag is not set. Person d's flags lie
+// one row of persons apart; most are set by the time this is asked, so they are read before the keyword.
+int countOpenTopicsOf(const Game& g, int d)
+{
+    const DynArray<qint16>& closed = g.career.aiTopicClosed;
+    const int firstKeyword = std::max(1, closed.lbound(2));
+    const int lastKeyword = std::min(keywordLast(g), closed.ubound(2));
+    const qint16* const first = closed.find(d, firstKeyword);
+    if (!first || lastKeyword < firstKeyword)
+        return 0;
+    const std::int64_t row = closed.extent(1);
+    int n = 0;
+    for (int k = firstKeyword; k <= lastKeyword; ++k)
+        n += first[(k - firstKeyword) * row] == 0 && knowsKeyword(g, k);
+    return n;
+}
+
 int topicPlan(Game& g, int level, const std::vector<bool>& planned)
 {
     CareerState& s = g.career;
     const int persons = personCount(g);
-    int openNet = 0;
-    for (int k = 1; k <= keywordLast(g); ++k)
-        if (knowsKeyword(g, k) && s.aiTopicClosed.has(0, k) && s.aiTopicClosed(0, k) == 0)
-            ++openNet;
+    const int openNet = countOpenTopicsOf(g, 0);
     if (openNet > 0)
         s.aiHasWork = -1;
     std::vector<int> open(size_t(persons + 1), 0);
@@ -132,9 +146,7 @@ int topicPlan(Game& g, int level, const std::vector<bool>& planned)
         const bool eligible = place == 0 ? !flagSet(s.aiContactArranged, m) && !planned[0] : !planned[size_t(place)];
         if (!eligible)
             continue;
-        for (int k = 1; k <= keywordLast(g); ++k)
-            if (knowsKeyword(g, k) && s.aiTopicClosed.has(m, k) && s.aiTopicClosed(m, k) == 0)
-                ++open[size_t(m)];
+        open[size_t(m)] = countOpenTopicsOf(g, m);
         if (open[size_t(m)] > 0) {
             s.aiHasWork = -1;
             anyOpen = true;
@@ -297,7 +309,8 @@ int sumEstimate(const Game& g, int k, int p)
     const DynArray<qint16>& e = g.career.opponentEstimates;
     int sum = 0;
     for (int i = 1; i <= 3; ++i)
-        sum += e.has(k, p, i) ? e(k, p, i) : 0;
+        if (const qint16* v = e.find(k, p, i))
+            sum += *v;
     return sum;
 }
 
@@ -558,7 +571,7 @@ void CloseUnavailableTopics(Game& g, int d)
     DynArray<qint16>& closed = s.aiTopicClosed;
     const int firstKeyword = std::max(1, closed.lbound(2));
     const int lastKeyword = std::min(keywordLast(g), closed.ubound(2));
-    if (closed.rank() != 2 || !closed.has(d, firstKeyword) || lastKeyword < firstKeyword)
+    if (!closed.has(d, firstKeyword) || lastKeyword < firstKeyword)
         return;
     // Runs before every choice of the opponent's turn and most topics are closed already: walk person d's
     // flags directly (one keyword is a row of persons further on) and look at the case only for open ones.
