@@ -268,6 +268,8 @@ frmPlanetWelcome::frmPlanetWelcome(Shell& shell, QWidget* parent)
     pic->setObjectName(QStringLiteral("imgPlanet"));
     pic->setGeometry(440, 120, 320, 320);
     pic->setScaledContents(true);
+    // The picture's own sky is darker than the stars around it: a frame makes it a view, not a patch.
+    pic->setStyleSheet(QStringLiteral("border: 2px solid #c0a060; border-radius: 4px;"));
     pic->setPixmap(loadPicture(QStringLiteral("\\") + g.loadedCase.planetPicture, QSize(320, 320)));
     auto welcome = ShadowLabel::make(this, QStringLiteral("lblWelcome"), QStringLiteral("lblWelcomeShadow"), QRect(40, 40, 380, 50),
                                      gameFont(QStringLiteral("HuxleyVertical BT"), 40), QColor(255, 255, 192));
