@@ -16,6 +16,7 @@
 #include "trialrun.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -211,7 +212,19 @@ private:
             m_courtSeen = court;
             watchObjections(court);
         }
+        // In play the bot lets the panel and the list be seen before it answers them.
+        QWidget* asking = court->TalkList->isVisible() ? court->TalkList : court->picIS->isVisible() ? court->picIS : nullptr;
+        if (!m_shell.options().demoFast && asking) {
+            if (asking != m_asking) {
+                m_asking = asking;
+                m_askedFor.start();
+                return;
+            }
+            if (m_askedFor.elapsed() < 1500)
+                return;
+        }
         if (court->TalkList->isVisible()) {
+            m_asking = nullptr;
             QList<ListEntry> entries;
             for (int i = 0; i < court->TalkList->count(); ++i)
                 entries.append({court->TalkList->item(i)->text(), court->TalkList->item(i)->data(Qt::UserRole).toInt()});
@@ -230,6 +243,7 @@ private:
                 court->ISlist->setCurrentItem(item);
                 item->setCheckState(Qt::Checked);
             }
+        m_asking = nullptr;
         QPointer<QPushButton> ok(court->ISok);
         later([ok] {
             if (ok)
@@ -293,6 +307,8 @@ private:
     bool m_inTrial = false;
     CourtBotChoices m_court;
     QPointer<frmCourt> m_courtSeen;
+    QPointer<QWidget> m_asking;
+    QElapsedTimer m_askedFor;
     SimulationOptions m_summary;
 };
 
