@@ -42,10 +42,15 @@ std::vector<int> talkKeywords(const Game& g, int person)
 {
     std::vector<int> out;
     const int side = playerSideIndex(g);
+    // Asked for every person present after every action of the bot: the cheap tests first.
     for (int k = 1; k <= g.loadedCase.keywordLast; ++k) {
+        if (!flagSet(g.career.knownKeywords, k))
+            continue;
         const CaseKeyword* kw = keywordAt(g, k);
-        const Dialogue* d = dialogueAt(g, k, side, person);
-        if (kw && d && kw->kind == KeywordDialog && !d->lines[1].isEmpty() && flagSet(g.career.knownKeywords, k))
+        if (!kw || kw->kind != KeywordDialog)
+            continue;
+        const Dialogue* d = kw->dialogues.find(side, person);
+        if (d && !d->lines[1].isEmpty())
             out.push_back(k);
     }
     return out;
