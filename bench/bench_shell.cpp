@@ -7,8 +7,9 @@
 //   bench_shell screen options|portrait
 //                             shows that screen over the menu, full screen, to look at (no timing)
 // The children it runs itself: "minimal" and "menu".
-#include "programfolder.h"
+#include "benchapp.h"
 #include "options.h"
+#include "programfolder.h"
 #include "shell.h"
 #include "ucpicture.h"
 
@@ -23,9 +24,6 @@
 #include <cstdio>
 #include <unistd.h>
 
-#ifdef QV_HAVE_GAME_FONTS
-#include "gamefonts.h"
-#endif
 
 namespace {
 
@@ -62,13 +60,7 @@ int runMinimal(int argc, char** argv)
 int runMenu(int argc, char** argv, const QString& screen = QString())
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setOrganizationName(QStringLiteral("Quorvane"));
-    // The game's own folder, with its pictures and fonts, as quorvane would use.
-    qv::setProgramFolder(QStringLiteral(QV_BENCH_PROGRAM_DIR));
-#ifdef QV_HAVE_GAME_FONTS
-    qv::registerGameFonts(qv::programFolder());
-#endif
+    qv::bench::setUpAsTheGame();
     qv::ShellOptions options;
     options.skipIntro = true;
     options.noAudio = true;

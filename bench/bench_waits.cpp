@@ -2,6 +2,7 @@
 // 10 s at play speed, on the real screens. Reports the process's CPU time (all threads) as a share of one core.
 //   bench_waits [--audio]     without --audio the voice samples are timed but not played; with it the menu's
 //                             song plays on too, as music does in the game
+#include "benchapp.h"
 #include "careerstart.h"
 #include "game.h"
 #include "persons.h"
@@ -17,9 +18,6 @@
 #include <cstring>
 #include <sys/resource.h>
 
-#ifdef QV_HAVE_GAME_FONTS
-#include "gamefonts.h"
-#endif
 
 namespace {
 
@@ -48,12 +46,7 @@ int main(int argc, char** argv)
 {
     const bool audio = argc > 1 && std::strcmp(argv[1], "--audio") == 0;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setOrganizationName(QStringLiteral("Quorvane"));
-    qv::setProgramFolder(QStringLiteral(QV_BENCH_PROGRAM_DIR));
-#ifdef QV_HAVE_GAME_FONTS
-    qv::registerGameFonts(qv::programFolder());
-#endif
+    qv::bench::setUpAsTheGame();
     qv::ShellOptions options;
     options.skipIntro = true;
     options.windowed = true;
