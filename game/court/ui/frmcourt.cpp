@@ -51,6 +51,19 @@ void fitWho(QLabel* label, const QString& text)
     }
 }
 
+// A portrait's name line is 140 pixels wide: a long name takes a smaller face rather than losing its ends.
+void fitName(ucPicture* picture, const QString& name)
+{
+    picture->setText(name);
+    QFont font = picture->lblText->font();
+    const int room = picture->lblText->width() - 10;
+    int px = 27;
+    font.setPixelSize(px);
+    while (px > 12 && QFontMetrics(font).horizontalAdvance(name) > room)
+        font.setPixelSize(--px);
+    picture->lblText->setFont(font);
+}
+
 } // namespace
 
 frmCourt::frmCourt(Shell& shell, QWidget* parent)
@@ -101,8 +114,9 @@ frmCourt::frmCourt(Shell& shell, QWidget* parent)
                            QStringLiteral("ui\\talk-ok"));
     talkOK->setFont(gameFont(QStringLiteral("Arial"), 13));
     Command3 = pictureButton(this, QStringLiteral("Command3"), QStringLiteral("objection"), QRect(630, 530, 149, 49),
-                             QStringLiteral("ui\\objection"), QStringLiteral("color:#ffffc0; padding-left:36px;"));
-    Command3->setFont(gameFont(QStringLiteral("BroadwayEngraved BT"), 20));
+                             QStringLiteral("ui\\objection"), QStringLiteral("color:#ffffc0; padding-left:46px; padding-right:4px;"));
+    // The caption keeps clear of the hand at the picture's left.
+    Command3->setFont(gameFont(QStringLiteral("BroadwayEngraved BT"), 17));
 
     // The interrogation-selection panel.
     picIS = new QWidget(this);
@@ -205,7 +219,7 @@ void frmCourt::showSelected(int row)
         return;
     }
     const int p = h.selection[row].data;
-    ISpicture->setText(PersonName(m_g, p));
+    fitName(ISpicture, PersonName(m_g, p));
     ISpicture->setPicture(PersonPicturePath(m_g, p));
     ISpicture->show();
 }
@@ -260,7 +274,7 @@ void frmCourt::showLine(const QString& name, const QString& picture, const QStri
     fitSpeechBalloon(courtTalk, 470, baloon, 120, 60, 60);
     if (!picture.isEmpty())
         talkPicture->setPicture(picture);
-    talkPicture->setText(name);
+    fitName(talkPicture, name);
     baloon->show();
     Image5->show();
     courtTalk->show();
