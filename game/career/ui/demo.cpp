@@ -175,7 +175,11 @@ private:
         if (m_inAct || m_shell.stage().overlayDepth() > 0)
             return;
         if (m_untilVerdict && g.court.verdict != 0 && g.career.caseInProgress == 0) {
-            finish(g);
+            // In play the case list the career goes on from stays up a moment.
+            if (!m_shell.options().demoFast && !m_verdictSeen.isValid())
+                m_verdictSeen.start();
+            if (m_shell.options().demoFast || m_verdictSeen.elapsed() >= 2500)
+                finish(g);
             return;
         }
         if (g.career.currentTime == QLatin1String("0750")) {
@@ -309,6 +313,7 @@ private:
     QPointer<frmCourt> m_courtSeen;
     QPointer<QWidget> m_asking;
     QElapsedTimer m_askedFor;
+    QElapsedTimer m_verdictSeen;
     SimulationOptions m_summary;
 };
 
