@@ -252,6 +252,10 @@ void checkClock(Game& g)
         g.PlanOpponentDay(g);
         advanceClock(g, 9);
         st.hideActionInfo();
+        // A wait cut short (the program is ending) leaves the morning where it was; going round again would
+        // plan the same morning for ever.
+        if (s.currentTime == QLatin1String("0750"))
+            return;
         checkClock(g);
         if (g.turnEnded == -1)
             return;

@@ -51,6 +51,19 @@ TEST_F(DayEngine, FirstMorningPlansThenStartsTurnOneAtEight)
     EXPECT_EQ(eventsOf(QStringLiteral("rep")).first(), QStringLiteral("Reputation: 50"));
 }
 
+TEST_F(DayEngine, MorningWhoseWaitIsCutShortEndsThere)
+{
+    // A screen that is closing returns from its waits at once, and the clock never moves.
+    struct ClosingStage : HeadlessStage {
+        void runWaitWindow(Game&, WaitWindow&) override {}
+    } closing;
+    start();
+    g.stage = &closing;
+    openGameScreen(g);
+    EXPECT_EQ(g.career.currentTime, QStringLiteral("0750"));
+    EXPECT_EQ(opponentPlans, 1);
+}
+
 TEST_F(DayEngine, ActionsStopAtTheTurnBoundary)
 {
     start();
