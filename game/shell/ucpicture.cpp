@@ -5,6 +5,7 @@
 #include "shadowlabel.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace qv {
@@ -28,6 +29,15 @@ ucPicture::ucPicture(QWidget* parent) : QWidget(parent)
 
 void ucPicture::setText(const QString& text)
 {
+    // The name plate is 140 pixels wide with a rivet at each end: a long name takes a smaller face rather
+    // than losing its ends under them.
+    QFont font = lblText->font();
+    const int room = lblText->width() - 24;
+    int px = 27;
+    font.setPixelSize(px);
+    while (px > 12 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(--px);
+    lblText->setFont(font);
     lblText->setText(text);
 }
 

@@ -51,19 +51,6 @@ void fitWho(QLabel* label, const QString& text)
     }
 }
 
-// A portrait's name line is 140 pixels wide: a long name takes a smaller face rather than losing its ends.
-void fitName(ucPicture* picture, const QString& name)
-{
-    picture->setText(name);
-    QFont font = picture->lblText->font();
-    const int room = picture->lblText->width() - 10;
-    int px = 27;
-    font.setPixelSize(px);
-    while (px > 12 && QFontMetrics(font).horizontalAdvance(name) > room)
-        font.setPixelSize(--px);
-    picture->lblText->setFont(font);
-}
-
 } // namespace
 
 frmCourt::frmCourt(Shell& shell, QWidget* parent)
@@ -219,7 +206,7 @@ void frmCourt::showSelected(int row)
         return;
     }
     const int p = h.selection[row].data;
-    fitName(ISpicture, PersonName(m_g, p));
+    ISpicture->setText(PersonName(m_g, p));
     ISpicture->setPicture(PersonPicturePath(m_g, p));
     ISpicture->show();
 }
@@ -274,7 +261,7 @@ void frmCourt::showLine(const QString& name, const QString& picture, const QStri
     fitSpeechBalloon(courtTalk, 470, baloon, 120, 60, 60);
     if (!picture.isEmpty())
         talkPicture->setPicture(picture);
-    fitName(talkPicture, name);
+    talkPicture->setText(name);
     baloon->show();
     Image5->show();
     courtTalk->show();
