@@ -229,14 +229,20 @@ void QtStage::playVoice(double seconds, const QString& voiceSet)
     // the alternation carries over into the next line.
     bool first = true;
     const bool audio = m_shell.hasAudio() && !m_shell.options().noAudio;
-    while (clock.elapsed() < limit && !g.skipSpeech) {
-        if (audio && !m_shell.audio().voicePlaying) {
+    // The last sample started plays to its end; one that never reports its end is given up a little later.
+    const qint64 giveUp = limit + qint64(scaledMs(2000));
+    while (!g.skipSpeech) {
+        const qint64 now = clock.elapsed();
+        const bool playing = audio && m_shell.audio().voicePlaying;
+        if (now >= limit && (!playing || now >= giveUp))
+            break;
+        if (now < limit && audio && !playing) {
             if (!first)
                 g.voiceSample = g.voiceSample == 1 ? 2 : 1;
             first = false;
             m_shell.audio().playVoiceClip(voiceSet + QString::number(g.voiceSample == 2 ? 2 : 1));
         }
-        StageWindow::pause(int(qMin<qint64>(50, limit - clock.elapsed())));
+        StageWindow::pause(int(now < limit ? qMin<qint64>(50, limit - now) : 50));
         if (waitSpeed() <= 0)
             break;
     }
