@@ -11,7 +11,7 @@
 #include "qtstage.h"
 #include "screens.h"
 #include "shell.h"
-#include "shellfixture.h"
+#include "screensfixture.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -55,16 +55,7 @@ private:
 
 void CareerScreensTest::init()
 {
-    m_folder = std::make_unique<test::ProgramFolderFixture>();
-    m_folder->clearSettings();
-    ShellOptions options;
-    options.windowed = true;
-    options.noAudio = true;
-    options.skipIntro = true;
-    options.seed = 7;
-    m_shell = std::make_unique<Shell>(options);
-    installScreens(*m_shell);
-    m_shell->start();
+    test::startScreens(m_folder, m_shell, 7);
 }
 
 void CareerScreensTest::cleanup()

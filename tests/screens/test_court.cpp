@@ -15,7 +15,7 @@
 #include "qtstage.h"
 #include "screens.h"
 #include "shell.h"
-#include "shellfixture.h"
+#include "screensfixture.h"
 #include "simulatecommand.h"
 #include "simulation.h"
 #include "trialrun.h"
@@ -104,16 +104,7 @@ private:
 void CourtScreenTest::init()
 {
     setWaitSpeed(0);
-    m_folder = std::make_unique<test::ProgramFolderFixture>();
-    m_folder->clearSettings();
-    ShellOptions options;
-    options.windowed = true;
-    options.noAudio = true;
-    options.skipIntro = true;
-    options.seed = 4;
-    m_shell = std::make_unique<Shell>(options);
-    installScreens(*m_shell);
-    m_shell->start();
+    test::startScreens(m_folder, m_shell, 4);
     Rnd r(9);
     CaseShape shape;
     shape.persons = 4;

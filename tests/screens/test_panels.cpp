@@ -9,7 +9,7 @@
 #include "qtstage.h"
 #include "screens.h"
 #include "shell.h"
-#include "shellfixture.h"
+#include "screensfixture.h"
 #include "ucpicture.h"
 
 #include <QTimer>
@@ -39,15 +39,7 @@ private:
 
 void PanelsTest::init()
 {
-    m_folder = std::make_unique<test::ProgramFolderFixture>();
-    ShellOptions options;
-    options.windowed = true;
-    options.noAudio = true;
-    options.skipIntro = true;
-    options.seed = 2;
-    m_shell = std::make_unique<Shell>(options);
-    installScreens(*m_shell);
-    m_shell->start();
+    test::startScreens(m_folder, m_shell, 2);
     Rnd r(5);
     CaseShape shape;
     shape.trialStartDay = 5;
