@@ -61,4 +61,15 @@ void ShadowLabel::setWordWrap(bool on) const
     shadow->setWordWrap(on);
 }
 
+void makeStagePage(QWidget* page, const QString& name)
+{
+    page->setObjectName(name);
+    page->setFixedSize(800, 600);
+    page->setAutoFillBackground(true);
+    QPalette pal = page->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    page->setPalette(pal);
+    page->setFocusPolicy(Qt::StrongFocus);
+}
+
 } // namespace qv

@@ -10,6 +10,7 @@
 #include "game.h"
 #include "media.h"
 #include "options.h"
+#include "shadowlabel.h"
 #include "shell.h"
 #include "ucpicture.h"
 
@@ -47,13 +48,7 @@ frmGame::frmGame(Shell& shell, QWidget* parent)
     , m_shell(shell)
     , m_g(shell.game())
 {
-    setObjectName(QStringLiteral("frmGame"));
-    setFixedSize(800, 600);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setFocusPolicy(Qt::StrongFocus);
+    makeStagePage(this, QStringLiteral("frmGame"));
 
     background = pictureLabel(this, QStringLiteral("background"), QRect(0, 0, 800, 600),
                               m_g.loadedCase.casePicture.isEmpty() ? QString() : m_g.loadedCase.casePicture);

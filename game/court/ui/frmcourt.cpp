@@ -58,13 +58,7 @@ frmCourt::frmCourt(Shell& shell, QWidget* parent)
     , m_shell(shell)
     , m_g(shell.game())
 {
-    setObjectName(QStringLiteral("frmCourt"));
-    setFixedSize(800, 600);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setFocusPolicy(Qt::StrongFocus);
+    makeStagePage(this, QStringLiteral("frmCourt"));
 
     background = new QLabel(this);
     background->setObjectName(QStringLiteral("background"));
