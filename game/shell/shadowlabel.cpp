@@ -1,5 +1,7 @@
 #include "shadowlabel.h"
 
+#include "media.h"
+
 namespace qv {
 
 QFont gameFont(const QString& family, int pixelSize, bool bold)
@@ -59,6 +61,17 @@ void ShadowLabel::setWordWrap(bool on) const
 {
     text->setWordWrap(on);
     shadow->setWordWrap(on);
+}
+
+QLabel* pictureLabel(QWidget* parent, const QString& name, QRect rect, const QString& picture)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(rect);
+    l->setScaledContents(true);
+    if (!picture.isEmpty())
+        l->setPixmap(loadPicture(picture, rect.size()));
+    return l;
 }
 
 void makeStagePage(QWidget* page, const QString& name)

@@ -21,6 +21,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect rect, const QFont&
                   const QString& text = QString());
 // A font of the documented family at a pixel size (the stage is always 800 x 600 stage pixels).
 QFont gameFont(const QString& family, int pixelSize, bool bold = false);
+// A label that shows a picture scaled to `rect` (nothing for an empty name).
+QLabel* pictureLabel(QWidget* parent, const QString& name, QRect rect, const QString& picture = QString());
 // A full-stage screen: named, 800 x 600, black where no picture covers it, and taking the keyboard (Escape).
 void makeStagePage(QWidget* page, const QString& name);
 

@@ -32,16 +32,6 @@ void ClickLabel::mouseMoveEvent(QMouseEvent* e)
     QLabel::mouseMoveEvent(e);
 }
 
-static QLabel* pictureLabel(QWidget* parent, const QString& name, QRect rect, const QString& picture = QString())
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(rect);
-    l->setScaledContents(true);
-    if (!picture.isEmpty())
-        l->setPixmap(loadPicture(picture, rect.size()));
-    return l;
-}
 
 frmGame::frmGame(Shell& shell, QWidget* parent)
     : QWidget(parent)

@@ -9,6 +9,7 @@
 #include "knowledge.h"
 #include "media.h"
 #include "places.h"
+#include "shadowlabel.h"
 #include "ucpicture.h"
 
 #include <QButtonGroup>
@@ -18,16 +19,6 @@
 
 namespace qv {
 
-static QLabel* panelLabel(QWidget* parent, const QString& name, QRect rect, const QString& picture)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(rect);
-    l->setScaledContents(true);
-    if (!picture.isEmpty())
-        l->setPixmap(loadPicture(picture, rect.size()));
-    return l;
-}
 
 static QPushButton* textButton(QWidget* parent, const QString& name, const QString& caption, QRect r,
                                const QString& picture = QString())
@@ -138,7 +129,7 @@ void frmGame::setExamineMode(bool on)
 
 void frmGame::buildTalk()
 {
-    picTalk = panelLabel(this, QStringLiteral("picTalk"), QRect(0, 0, 651, 600), QString());
+    picTalk = pictureLabel(this, QStringLiteral("picTalk"), QRect(0, 0, 651, 600), QString());
     TalkPicture = new ucPicture(picTalk);
     TalkPicture->setObjectName(QStringLiteral("TalkPicture"));
     TalkPicture->setGeometry(20, 20, 150, 200);
@@ -163,12 +154,12 @@ void frmGame::buildTalk()
 
 void frmGame::buildMonolog()
 {
-    picMonolog = panelLabel(this, QStringLiteral("picMonolog"), QRect(0, 0, 651, 600), QString());
+    picMonolog = pictureLabel(this, QStringLiteral("picMonolog"), QRect(0, 0, 651, 600), QString());
     baloon = new QLabel(picMonolog);
     baloon->setObjectName(QStringLiteral("baloon"));
     baloon->setGeometry(60, 40, 531, 119);
     baloon->setStyleSheet(QStringLiteral("background:white; border:1px solid black; border-radius:24px;"));
-    monologTail = panelLabel(picMonolog, QStringLiteral("monologTail"), QRect(588, 90, 56, 46), QStringLiteral("ui\\balloon-tail.png"));
+    monologTail = pictureLabel(picMonolog, QStringLiteral("monologTail"), QRect(588, 90, 56, 46), QStringLiteral("ui\\balloon-tail.png"));
     lblMonolog = makeLabel(picMonolog, QStringLiteral("lblMonolog"), QRect(90, 70, 471, 40), gameFont(QStringLiteral("Andy"), 21, true),
                            Qt::black);
     lblMonolog->setWordWrap(true);
@@ -189,7 +180,7 @@ void frmGame::showMonologue(const QString& picture, const QString& text)
 
 void frmGame::buildChat()
 {
-    picIRC = panelLabel(this, QStringLiteral("picIRC"), QRect(0, 0, 651, 600), QStringLiteral("misc"));
+    picIRC = pictureLabel(this, QStringLiteral("picIRC"), QRect(0, 0, 651, 600), QStringLiteral("misc"));
     IRCpicture = new ucPicture(picIRC);
     IRCpicture->setObjectName(QStringLiteral("IRCpicture"));
     IRCpicture->setGeometry(20, 20, 150, 200);
@@ -227,7 +218,7 @@ void frmGame::buildChat()
 
 void frmGame::buildComputer()
 {
-    picComputer = panelLabel(this, QStringLiteral("picComputer"), QRect(0, 0, 651, 600), QStringLiteral("doors"));
+    picComputer = pictureLabel(this, QStringLiteral("picComputer"), QRect(0, 0, 651, 600), QStringLiteral("doors"));
     compMonitor = new QLabel(picComputer);
     compMonitor->setObjectName(QStringLiteral("picBlack"));
     compMonitor->setGeometry(30, 50, 580, 486);
@@ -248,7 +239,7 @@ void frmGame::buildComputer()
     Image3 = icon(QStringLiteral("Image3"), QStringLiteral("icon-law"), QRect(70, 340, 91, 81));
     Image4 = icon(QStringLiteral("Image4"), QStringLiteral("icon-leave"), QRect(40, 500, 61, 31));
 
-    lawWindow = panelLabel(picComputer, QStringLiteral("picLAW"), QRect(210, 80, 381, 381), QStringLiteral("thelaw"));
+    lawWindow = pictureLabel(picComputer, QStringLiteral("picLAW"), QRect(210, 80, 381, 381), QStringLiteral("thelaw"));
     lawWindow->setStyleSheet(QStringLiteral("background:rgb(192,192,255);"));
     lawTitle = makeLabel(lawWindow, QStringLiteral("lawTitle"), QRect(22, 150, 337, 24), gameFont(QStringLiteral("Arial"), 14, true), Qt::black);
     lawTitle->setStyleSheet(QStringLiteral("background:rgb(192,192,255);"));
@@ -263,12 +254,12 @@ void frmGame::buildComputer()
     lawNextBtn = textButton(lawWindow, QStringLiteral("lawNext"), QStringLiteral(">>"), QRect(210, 335, 50, 26));
     LAWquit = textButton(lawWindow, QStringLiteral("LAWquit"), QStringLiteral("Quit"), QRect(281, 335, 80, 26));
 
-    browserWindow = panelLabel(picComputer, QStringLiteral("picBrowser"), QRect(210, 80, 381, 381), QStringLiteral("browser"));
+    browserWindow = pictureLabel(picComputer, QStringLiteral("picBrowser"), QRect(210, 80, 381, 381), QStringLiteral("browser"));
     browserList = listBox(browserWindow, QStringLiteral("browserList"), QRect(20, 200, 341, 120));
     BrowserSearch = textButton(browserWindow, QStringLiteral("BrowserSearch"), QStringLiteral("Search"), QRect(20, 335, 80, 26));
     BrowserQuit = textButton(browserWindow, QStringLiteral("BrowserQuit"), QStringLiteral("Quit"), QRect(281, 335, 80, 26));
 
-    argWindow = panelLabel(picComputer, QStringLiteral("PicArgument"), QRect(210, 80, 380, 380), QStringLiteral("argumentwelcome"));
+    argWindow = pictureLabel(picComputer, QStringLiteral("PicArgument"), QRect(210, 80, 380, 380), QStringLiteral("argumentwelcome"));
     argWindow->setStyleSheet(QStringLiteral("background:rgb(255,192,192);"));
     argLabel = makeLabel(argWindow, QStringLiteral("lblArgument"), QRect(70, 160, 241, 41), gameFont(QStringLiteral("Arial"), 12, true), Qt::black);
     argLabel->setWordWrap(true);
