@@ -48,6 +48,10 @@ bool parseGameOptions(const QStringList& args, ShellOptions& options, QString& f
                 error = QStringLiteral("%1 needs a value").arg(a);
                 return false;
             }
+            if (a == QLatin1String("--demo") && !options.demoCase.isEmpty()) {
+                options.demoMoreCases.append(args[++i]);
+                continue;
+            }
             QString& value = a == QLatin1String("--demo")    ? options.demoCase
                              : a == QLatin1String("--until") ? options.demoUntil
                              : a == QLatin1String("--side")  ? options.demoSide
@@ -55,6 +59,16 @@ bool parseGameOptions(const QStringList& args, ShellOptions& options, QString& f
             value = args[++i];
             if (a == QLatin1String("--demo"))
                 options.skipIntro = true;
+        }
+        else if (a == QLatin1String("--repeat")) {
+            bool ok = false;
+            const int n = i + 1 < args.size() ? args[i + 1].toInt(&ok) : 0;
+            if (!ok || n < 1 || n > 100000) {
+                error = QStringLiteral("--repeat takes a whole number from 1 to 100000");
+                return false;
+            }
+            options.demoRepeat = n;
+            ++i;
         }
         else if (a == QLatin1String("--seed") || a == QLatin1String("--folder")) {
             if (i + 1 >= args.size()) {

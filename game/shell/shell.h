@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +25,10 @@ struct ShellOptions {
     // --demo CASE.qvx: the bot plays the case through the screens (--fast without waits, --until trial or
     // verdict, --side defense or prosecution, --bot idle, diligent or oracle for the court).
     QString demoCase;
+    // More cases after the first (--demo given again) and how often the whole list is played (--repeat N);
+    // every game after the first starts a new career from the menu.
+    QStringList demoMoreCases;
+    int demoRepeat = 1;
     bool demoFast = false;
     QString demoUntil;
     QString demoSide;

@@ -499,6 +499,8 @@ void CourtScreenTest::demoPlaysToTheVerdict()
     options.demoFast = true;
     options.demoSide = side;
     options.demoBot = bot;
+    // Two games: the second starts a new career from the menu the first verdict leads back to.
+    options.demoRepeat = 2;
     m_shell = std::make_unique<Shell>(options);
     QSignalSpy ended(m_shell.get(), &Shell::programEnded);
     installScreens(*m_shell);
@@ -509,16 +511,16 @@ void CourtScreenTest::demoPlaysToTheVerdict()
     QVERIFY(g().court.questions > 0);
     QVERIFY(g().court.objections > 0);
 
-    // The same game as the headless run of the same seed, side and bot.
+    // The last game is the same as the headless run of its seed (the seed + 1), side and bot.
     QByteArray out;
     QString err;
-    QCOMPARE(runSimulate({options.demoCase, QStringLiteral("--seed"), QStringLiteral("6"), QStringLiteral("--side"), side,
+    QCOMPARE(runSimulate({options.demoCase, QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--side"), side,
                           QStringLiteral("--bot"), bot},
                          out, err),
              0);
     const QJsonObject headless = QJsonDocument::fromJson(out.left(out.indexOf('\n'))).object();
     SimulationOptions o;
-    o.seed = 6;
+    o.seed = 7;
     o.caseFileName = QStringLiteral("court.qvx");
     o.prosecution = side == QLatin1String("prosecution");
     o.skill = g().career.playerSkill;

@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include <cstdio>
 
@@ -37,10 +38,8 @@ public:
     DemoDriver(Shell& shell)
         : QObject(&shell)
         , m_shell(shell)
-        , m_bot(shell.options().seed.value_or(1))
         , m_hands(shell)
     {
-        m_bot.setHands(&m_hands);
         connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
     }
 
@@ -68,18 +67,48 @@ public:
             m_shell.endProgram(2);
             return;
         }
-        m_court = makeCourtBot(kind);
-        const QFileInfo file(o.demoCase);
-        if (!file.exists()) {
-            std::fprintf(stderr, "quorvane: the case %s does not exist\n", qPrintable(o.demoCase));
+        m_courtKind = kind;
+        m_cases = QStringList{o.demoCase} + o.demoMoreCases;
+        for (const QString& name : m_cases)
+            if (!QFileInfo(name).isFile()) {
+                std::fprintf(stderr, "quorvane: the case %s does not exist\n", qPrintable(name));
+                m_shell.endProgram(2);
+                return;
+            }
+        m_games = int(m_cases.size()) * o.demoRepeat;
+        if (m_games > 1 && !m_untilVerdict) {
+            std::fprintf(stderr, "quorvane: more than one demo game needs --until verdict\n");
             m_shell.endProgram(2);
             return;
         }
-        m_summary.seed = o.seed.value_or(1);
+        startGame();
+    }
+
+private:
+    // One game: a new career on the next case of the list. Game k is seeded with the seed + k, so each line
+    // equals what --simulate prints for that case and seed.
+    void startGame()
+    {
+        const ShellOptions& o = m_shell.options();
+        const QFileInfo file(m_cases[m_played % m_cases.size()]);
+        const std::uint64_t seed = o.seed.value_or(1) + std::uint64_t(m_played);
+        m_bot = std::make_unique<BotPlayer>(seed);
+        m_bot->setHands(&m_hands);
+        m_court = makeCourtBot(m_courtKind);
+        m_planned = m_inTrial = m_inAct = false;
+        m_courtSeen = nullptr;
+        m_asking = nullptr;
+        m_verdictSeen.invalidate();
+        m_summary = SimulationOptions{};
+        m_summary.courtBot = m_courtKind;
+        m_summary.seed = seed;
         m_summary.caseFileName = file.fileName();
         m_summary.prosecution = o.demoSide == QLatin1String("prosecution");
+        // A player starts the next career from the menu: the case list the last verdict left goes back there.
+        if (auto* previous = find<frmVarnok>())
+            previous->btnBack->click();
         // The same seed at the same point as a headless run, so both play the same game.
-        m_shell.game().rnd.seed(m_summary.seed);
+        m_shell.game().rnd.seed(seed);
         m_shell.newCareer();
         auto* character = find<frmCharacter>();
         if (!character) {
@@ -115,7 +144,6 @@ public:
         m_timer.start(o.demoFast ? 1 : 300);
     }
 
-private:
     template <class T>
     T* find(const QString& name = QString())
     {
@@ -146,7 +174,7 @@ private:
                 m_planned = true;
                 // The bot clicks the slots, the places and OK; its last OK closes the organiser.
                 QPointer<frmVisor> open(visor);
-                m_bot.plan(g, visor->organiser());
+                m_bot->plan(g, visor->organiser());
                 if (open && open->isVisible() && !open->organiser().confirmed())
                     open->OK->click();
             }
@@ -205,7 +233,7 @@ private:
         }
         if (!find<frmGame>())
             return;
-        later([this] { m_bot.act(m_shell.game()); });
+        later([this] { m_bot->act(m_shell.game()); });
     }
 
     // The court: ticks in ISlist and CONFIRM SELECTION, a row of TalkList and Disscuss Keyword, all as the
@@ -288,6 +316,10 @@ private:
         std::printf("%s\n", QJsonDocument(summary).toJson(QJsonDocument::Compact).constData());
         std::fflush(stdout);
         m_timer.stop();
+        if (++m_played < m_games) {
+            QTimer::singleShot(0, this, [this] { startGame(); });
+            return;
+        }
         m_shell.endProgram(0);
     }
 
@@ -302,8 +334,12 @@ private:
     }
 
     Shell& m_shell;
-    BotPlayer m_bot;
+    std::unique_ptr<BotPlayer> m_bot;
     ScreenHands m_hands;
+    QStringList m_cases;
+    int m_games = 1;
+    int m_played = 0;
+    CourtBot m_courtKind = CourtBot::Diligent;
     QTimer m_timer;
     bool m_inAct = false;
     bool m_planned = false;
