@@ -271,7 +271,8 @@ void frmGame::buildComputer()
     lblBrowser = makeLabel(browserWindow, QStringLiteral("lblBrowser"), QRect(110, 169, 191, 21), gameFont(QStringLiteral("Arial"), 13),
                            Qt::black);
     lblBrowser->setText(QStringLiteral("What do you want to search for?"));
-    lblBrowser->setStyleSheet(QStringLiteral("background:white;"));
+    lblBrowser->setAttribute(Qt::WA_TranslucentBackground, false);
+    lblBrowser->setStyleSheet(QStringLiteral("QLabel#lblBrowser { background: white; color: black; }"));
     browserList = listBox(browserWindow, QStringLiteral("browserList"), QRect(75, 200, 215, 109));
     BrowserQuit = textButton(browserWindow, QStringLiteral("BrowserQuit"), QStringLiteral("QUIT"), QRect(75, 315, 101, 21));
     BrowserSearch = textButton(browserWindow, QStringLiteral("BrowserSearch"), QStringLiteral("SEARCH"), QRect(188, 315, 101, 21));
