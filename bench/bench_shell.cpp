@@ -21,6 +21,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <unistd.h>
 
@@ -82,13 +83,16 @@ int runMenu(int argc, char** argv, const QString& screen = QString())
     return app.exec();
 }
 
-double runChild(const QString& self, const QString& mode)
+// The milliseconds a child took, or nothing when it failed: a failed start measures no start-up.
+std::optional<double> runChild(const QString& self, const QString& mode)
 {
     QElapsedTimer t;
     t.start();
     const int code = QProcess::execute(self, {mode});
-    if (code != 0)
-        std::fprintf(stderr, "bench_shell: %s exited with %d\n", qPrintable(mode), code);
+    if (code != 0) {
+        std::fprintf(stderr, "bench_shell: the %s run failed (exit %d)\n", qPrintable(mode), code);
+        return std::nullopt;
+    }
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -132,6 +136,10 @@ int runIdle(const QStringList& command)
     const ProcStat a = readProc(p.processId());
     QThread::sleep(10);
     const ProcStat b = readProc(p.processId());
+    if (p.state() != QProcess::Running || p.waitForFinished(0)) {
+        std::fprintf(stderr, "bench_shell: %s ended during the measurement (exit %d)\n", qPrintable(command.first()), p.exitCode());
+        return 1;
+    }
     std::printf("idle menu: CPU %.2f %% of one core over 10 s, resident memory %.1f MB\n",
                 (b.cpuSeconds - a.cpuSeconds) * 10.0, b.rssKb / 1024.0);
     p.terminate();
@@ -158,11 +166,18 @@ int main(int argc, char** argv)
     const int runs = mode.toInt() > 0 ? mode.toInt() : 9;
     const QString self = QCoreApplication::applicationFilePath();
     std::vector<double> minimal, menu;
-    runChild(self, QStringLiteral("minimal")); // warm the file cache for both
-    runChild(self, QStringLiteral("menu"));
-    for (int i = 0; i < runs; ++i) {
-        minimal.push_back(runChild(self, QStringLiteral("minimal")));
-        menu.push_back(runChild(self, QStringLiteral("menu")));
+    // The first two runs warm the file cache for both.
+    for (int i = -1; i < runs; ++i) {
+        const std::optional<double> a = runChild(self, QStringLiteral("minimal"));
+        const std::optional<double> b = a ? runChild(self, QStringLiteral("menu")) : std::nullopt;
+        if (!a || !b) {
+            std::fprintf(stderr, "bench_shell: no measurement\n");
+            return 1;
+        }
+        if (i >= 0) {
+            minimal.push_back(*a);
+            menu.push_back(*b);
+        }
     }
     const double a = median(minimal), b = median(menu);
     std::printf("start to first paint, median of %d: minimal window %.1f ms, main menu %.1f ms, ratio %.2f\n", runs, a, b,

@@ -33,6 +33,18 @@ QString DialogPrompts::saveFileName(QWidget* parent, QFileDialog& dialog)
     return runFileDialog(parent, dialog, QFileDialog::AcceptSave);
 }
 
+namespace {
+// Messages name files and quote case texts: shown as they are, never read as markup.
+QMessageBox::StandardButton showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                                    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(byDefault);
+    return QMessageBox::StandardButton(box.exec());
+}
+} // namespace
+
 std::optional<QString> DialogPrompts::inputText(QWidget* parent, const QString& title, const QString& prompt)
 {
     bool ok = false;
@@ -44,8 +56,8 @@ std::optional<QString> DialogPrompts::inputText(QWidget* parent, const QString& 
 
 EditorPrompts::Answer DialogPrompts::askSaveChanges(QWidget* parent, const QString& question)
 {
-    const auto b = QMessageBox::question(parent, QStringLiteral("Casewright"), question,
-                                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    const auto b = showBox(parent, QMessageBox::Question, QStringLiteral("Casewright"), question,
+                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (b == QMessageBox::Save)
         return Answer::Yes;
     if (b == QMessageBox::Discard)
@@ -55,10 +67,8 @@ EditorPrompts::Answer DialogPrompts::askSaveChanges(QWidget* parent, const QStri
 
 void DialogPrompts::message(QWidget* parent, const QString& title, const QString& text, Tone tone)
 {
-    if (tone == Tone::Warning)
-        QMessageBox::warning(parent, title, text);
-    else
-        QMessageBox::information(parent, title, text);
+    showBox(parent, tone == Tone::Warning ? QMessageBox::Warning : QMessageBox::Information, title, text, QMessageBox::Ok,
+            QMessageBox::Ok);
 }
 
 bool DialogPrompts::startProgram(const QString& program)

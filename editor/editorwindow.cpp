@@ -950,6 +950,7 @@ void EditorWindow::mnuCheck_Click()
         auto* v = new QVBoxLayout(dlg);
         lblProblems = new QLabel(dlg);
         lblProblems->setObjectName(QStringLiteral("lblProblems"));
+        lblProblems->setTextFormat(Qt::PlainText); // it names the folder, which may look like markup
         lblProblems->setWordWrap(true);
         v->addWidget(lblProblems);
         lstProblems = new QListWidget(dlg);

@@ -11,13 +11,6 @@ QString placeName(const Game& g, int p)
     return place ? place->name : QString();
 }
 
-double waitSpeedFromEnvironment()
-{
-    bool ok = false;
-    const double v = qEnvironmentVariable("QV_WAIT_SPEED").toDouble(&ok);
-    return ok && v >= 0 && std::isfinite(v) ? v : 1.0;
-}
-
 long long roundHalfEven(double v)
 {
     if (!std::isfinite(v))

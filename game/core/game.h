@@ -159,9 +159,6 @@ inline void setFlag(DynArray<qint16>& flags, int i)
         flags(i) = -1;
 }
 
-// The wait speed asked for by QV_WAIT_SPEED (the tests set 0), else 1.
-double waitSpeedFromEnvironment();
-
 // Whole numbers shown from doubles: nearest, halves to the even number.
 long long roundHalfEven(double v);
 

@@ -3,6 +3,8 @@
 #include "commalist.h"
 #include "programfolder.h"
 
+#include <QDate>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace qv {
@@ -41,8 +43,8 @@ private:
         if (m_seenPictures.contains(name.toLower()))
             return;
         m_seenPictures.insert(name.toLower());
-        if (resolveFile(m_media, name, QStringLiteral(".jpg")).isEmpty())
-            add(area, item, where, QStringLiteral("picture \"%1.jpg\" is not in %2").arg(name, m_media), CaseProblem::MissingMedia);
+        if (resolveFile(m_media, pictureFileName(name)).isEmpty())
+            add(area, item, where, QStringLiteral("picture \"%1\" is not in %2").arg(pictureFileName(name), m_media), CaseProblem::MissingMedia);
     }
 
     // A dynamic array must be (lower To lower + count - 1), or not dimensioned where that is allowed.
@@ -78,9 +80,38 @@ private:
             add(CaseProblem::Trial, -1, QStringLiteral("judgePicture"), QStringLiteral("%1 is not a judge from 1 to 6").arg(m_case.judgePicture));
         else
             picture(CaseProblem::Trial, -1, QStringLiteral("judgePicture"), QStringLiteral("judge%1").arg(m_case.judgePicture));
-        if (m_case.startDate.isEmpty() || !m_case.startDate.at(0).isDigit() || m_case.startDate.at(0).unicode() > '9')
+        startDate();
+    }
+
+    // The game shows a day as the first digit of startDate plus the day number, and never moves on to the next
+    // month: a two-digit day ("14.6.2412" shows "15.6" as "24.6") or a trial past the month's last day shows a
+    // date that does not exist.
+    void startDate()
+    {
+        static const QRegularExpression form(QStringLiteral("^([0-9])\\.([0-9]{1,2})\\.([0-9]{1,4})$"));
+        const QRegularExpressionMatch m = form.match(m_case.startDate);
+        const int month = m.hasMatch() ? m.captured(2).toInt() : 0;
+        const int year = m.hasMatch() ? m.captured(3).toInt() : 0;
+        if (month < 1 || month > 12 || year < 1) {
             add(CaseProblem::Trial, -1, QStringLiteral("startDate"),
-                QStringLiteral("\"%1\" does not start with the day of the month").arg(m_case.startDate));
+                QStringLiteral("\"%1\" is not a date \"d.m.y\" whose day of the month d is one digit").arg(m_case.startDate));
+            return;
+        }
+        // The earliest verdict comes on the second court day (Saturdays have no court).
+        int courtDays = 0, day = qMax(1, int(m_case.trialStartDay)) - 1;
+        while (courtDays < 2)
+            if (++day % 6 != 0)
+                ++courtDays;
+        const int first = m.captured(1).toInt();
+        const int monthDays = QDate(year, month, 1).daysInMonth();
+        if (first + day > monthDays)
+            add(CaseProblem::Trial, -1, QStringLiteral("startDate"),
+                QStringLiteral("the trial runs past the month's end: its second court day, day %1, would be dated %2.%3., "
+                               "in a month of %4 days")
+                    .arg(day)
+                    .arg(first + day)
+                    .arg(month)
+                    .arg(monthDays));
     }
 
     void law()

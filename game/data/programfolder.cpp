@@ -63,6 +63,13 @@ QString programFolder()
 
 void setProgramFolder(const QString& folder) { folderSetting() = QDir(folder).absolutePath(); }
 
+QString pictureFileName(const QString& name)
+{
+    if (name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) || name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return name;
+    return name + QLatin1String(".jpg");
+}
+
 QString resolveFile(const QString& folder, const QString& name, const QString& extension)
 {
     QString rel = name;

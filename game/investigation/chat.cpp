@@ -169,13 +169,17 @@ void chooseTime(Game& g, int slot)
     c.slot = slot;
     st.processEvents();
     st.pause(1000);
-    partnerSays(g, QLatin1String(answers[slot]));
-    // meetingCount is a byte: a 256th meeting cannot be stored.
+    // meetingCount is a byte: a 256th meeting cannot be stored, so the partner must not promise one.
     if (s.meetingCount < 255) {
+        partnerSays(g, QLatin1String(answers[slot]));
         const int n = s.meetingCount + 1;
         s.meetings.redimPreserve(1, n);
         s.meetings(n) = Meeting{quint8(c.partner), quint8(qMin(255, s.currentDay + c.dayOffset)), quint8(slot)};
         s.meetingCount = quint8(n);
+    } else {
+        partnerSays(g, QStringLiteral("Sorry, my calendar is full."));
+        plain(g, QString());
+        plain(g, QStringLiteral("NO MEETING COULD BE ARRANGED"));
     }
     st.processEvents();
     st.pause(1000);

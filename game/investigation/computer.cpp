@@ -65,6 +65,9 @@ void openLawDatabase(Game& g)
     c.lawBackEnabled = c.lawNextEnabled = false;
     c.lawSearchEnabled = true;
     c.lawTitleShown = false;
+    // Each opening starts a new search: nothing of the last reading stays on the page.
+    c.lawPage = 0;
+    c.lawText.clear();
     c.lawShown = true;
     c.argumentShown = c.browserShown = false;
     update(g, ComputerPart::Law);

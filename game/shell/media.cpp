@@ -27,16 +27,9 @@ void reportMissing(const QString& name)
     std::fprintf(stderr, "quorvane: missing file %s in %s\n", qPrintable(name), qPrintable(programFolder()));
 }
 
-double initialWaitSpeed()
-{
-    bool ok = false;
-    const double v = qEnvironmentVariable("QV_WAIT_SPEED").toDouble(&ok);
-    return ok && v >= 0 ? v : 1.0;
-}
-
 double& speedRef()
 {
-    static double speed = initialWaitSpeed();
+    static double speed = 1.0;
     return speed;
 }
 
@@ -65,12 +58,12 @@ QPixmap loadPicture(const QString& name, QSize placeholderSize)
     // nothing is shown and nothing is missing.
     if (QString(name).remove(QLatin1Char('\\')).trimmed().isEmpty())
         return QPixmap();
-    const bool hasExtension = QFileInfo(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))).suffix().size() == 3;
-    const QString path = resolveProgramFile(name, hasExtension ? QString() : QStringLiteral(".jpg"));
+    const QString file = pictureFileName(name);
+    const QString path = resolveProgramFile(file);
     QPixmap pm;
     if (!path.isEmpty() && pm.load(path))
         return pm;
-    reportMissing(hasExtension ? name : name + QStringLiteral(".jpg"));
+    reportMissing(file);
     return placeholderPicture(name, placeholderSize);
 }
 

@@ -6,7 +6,7 @@
 
 namespace qv {
 
-// The picture `name` ("\menu.jpg", "ui\frame.png", "lawyer3"; ".jpg" added when there is no extension),
+// The picture `name` ("\menu.jpg", "ui\frame.png", "lawyer3", "St.Ann"; the file is pictureFileName(name)),
 // or a placeholder of `placeholderSize` naming the missing file.
 QPixmap loadPicture(const QString& name, QSize placeholderSize = QSize(800, 600));
 // The path of a media file of the program folder, or "" (reported once) when it is missing.
@@ -15,7 +15,7 @@ QString mediaPath(const QString& name, const QString& extension);
 // The placeholder drawn for a missing picture: dark grey, a frame and the missing name.
 QPixmap placeholderPicture(const QString& name, QSize size);
 
-// Every screen wait is scaled by this: 1 in play, 0 in tests (QV_WAIT_SPEED) and fast demos.
+// Every screen wait is scaled by this: 1 in play, 0 in the screen tests and fast demos.
 double waitSpeed();
 void setWaitSpeed(double speed);
 // `ms` scaled by the wait speed.

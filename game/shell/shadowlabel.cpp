@@ -18,6 +18,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect rect, const QFont&
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
+    // Labels show texts of cases, saves and players: a name that looks like markup is still just a name.
+    l->setTextFormat(Qt::PlainText);
     l->setGeometry(rect);
     l->setFont(font);
     l->setAttribute(Qt::WA_TranslucentBackground);

@@ -17,6 +17,7 @@ struct ShadowLabel {
     void setWordWrap(bool on) const;
 };
 
+// A label of plain text (never read as markup) in `font` and `color` over a transparent background.
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect rect, const QFont& font, QColor color,
                   const QString& text = QString());
 // A font of the documented family at a pixel size (the stage is always 800 x 600 stage pixels).

@@ -23,8 +23,8 @@ Shell::Shell(const ShellOptions& options, QObject* parent)
     : QObject(parent), m_options(options), m_stage(std::make_unique<StageWindow>())
 {
     g_shell = this;
-    // Tests and machines without a screen get the silent players, which keep the timing without a device.
-    if (qEnvironmentVariableIsSet("QV_NO_AUDIO") || QGuiApplication::platformName() == QLatin1String("offscreen"))
+    // Machines without a screen (the tests) get the silent players, which keep the timing without a device.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         m_options.noAudio = true;
     m_game.waitSpeed = waitSpeed();
     m_game.programFolder = programFolder();
@@ -140,34 +140,27 @@ void Shell::newCareer()
         return;
     }
     m_game.career = std::move(blank);
-    if (openCharacterScreen) {
-        openCharacterScreen(*this);
-        if (m_menu)
-            m_menu->hide();
+    if (!openCharacterScreen) {
+        m_stage->setBusyCursor(false);
         return;
     }
-    m_stage->setBusyCursor(false);
-    m_stage->message(QStringLiteral("New Career"),
-                     QStringLiteral("The character screen is not built yet. Back to the main menu."));
+    openCharacterScreen(*this);
+    if (m_menu)
+        m_menu->hide();
 }
 
 void Shell::loadGame(QWidget* caller)
 {
-    if (openSaveScreen) {
+    if (openSaveScreen)
         openSaveScreen(*this, caller, false);
-        return;
-    }
-    m_stage->setBusyCursor(false);
-    m_stage->message(QStringLiteral("load game"), QStringLiteral("Loading a saved game is not available yet."));
+    else
+        m_stage->setBusyCursor(false);
 }
 
 void Shell::saveGame(QWidget* caller)
 {
-    if (openSaveScreen) {
+    if (openSaveScreen)
         openSaveScreen(*this, caller, true);
-        return;
-    }
-    m_stage->message(QStringLiteral("Save game"), QStringLiteral("Saving a game is not available yet."));
 }
 
 AudioSettings Shell::currentAudioSettings() const

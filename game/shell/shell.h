@@ -78,8 +78,8 @@ public:
     // The clean end: audio object closed, window closed, event loop left with `code`.
     void endProgram(int code = 0);
 
-    // Hooks for the screens of the career that later land in the game. Unset, the shell says plainly that
-    // the screen is not there yet and stays where it is.
+    // The screens of the career, which live above the shell: the game fills these when it starts
+    // (installScreens). A shell without them (the shell's own tests) stays where it is.
     std::function<void(Shell&)> openCharacterScreen;
     // The save and load screen: the caller (menu or options) and true for save mode.
     std::function<void(Shell&, QWidget* caller, bool saveMode)> openSaveScreen;

@@ -226,12 +226,14 @@ void StageWindow::message(const QString& title, const QString& text)
     layout->setSpacing(14);
     auto* head = new QLabel(title, box);
     head->setObjectName(QStringLiteral("messageTitle"));
+    head->setTextFormat(Qt::PlainText);
     QFont hf(QStringLiteral("HuxleyVertical BT"));
     hf.setPixelSize(30);
     head->setFont(hf);
     head->setAlignment(Qt::AlignCenter);
     auto* body = new QLabel(text, box);
     body->setObjectName(QStringLiteral("messageText"));
+    body->setTextFormat(Qt::PlainText); // it may name a save or a case
     QFont bf(QStringLiteral("Arial"));
     bf.setPixelSize(16);
     body->setFont(bf);

@@ -111,15 +111,9 @@ TEST(Persons, NamesPortraitsAndVoices)
     EXPECT_EQ(playerVoiceSet(g), QStringLiteral("zf"));
 }
 
-TEST(Game, RoundingAndWaitSpeed)
+TEST(Game, Rounding)
 {
     const std::pair<double, long long> cases[] = {{2.5, 2}, {3.5, 4}, {-0.5, 0}, {49.5, 50}, {50.4999, 50}, {7.5, 8}, {1e300, std::numeric_limits<long long>::max()}, {std::numeric_limits<double>::infinity(), 0}};
     for (auto [v, rounded] : cases)
         EXPECT_EQ(roundHalfEven(v), rounded) << v;
-    qputenv("QV_WAIT_SPEED", "0");
-    EXPECT_EQ(waitSpeedFromEnvironment(), 0.0);
-    qputenv("QV_WAIT_SPEED", "fast");
-    EXPECT_EQ(waitSpeedFromEnvironment(), 1.0);
-    qunsetenv("QV_WAIT_SPEED");
-    EXPECT_EQ(waitSpeedFromEnvironment(), 1.0);
 }

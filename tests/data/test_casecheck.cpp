@@ -30,7 +30,7 @@ TEST(CaseCheck, CleanCaseHasNoProblems)
     QStringList where;
     for (const CaseProblem& p : checkCase(newCaseFile()))
         where << p.where;
-    EXPECT_EQ(where, (QStringList{"songNumber", "judgePicture", "keywords(0).kind"}));
+    EXPECT_EQ(where, (QStringList{"songNumber", "judgePicture", "startDate", "keywords(0).kind"}));
 }
 
 TEST(CaseCheck, ReportsEachFault)
@@ -46,7 +46,7 @@ TEST(CaseCheck, ReportsEachFault)
         {"shares", [](CaseFile& c) { c.zanattiPercent = 31; }, "deloonyPercent + bedoraPercent + zanattiPercent", "101", CaseProblem::Planet, -1},
         {"song", [](CaseFile& c) { c.songNumber = 7; }, "songNumber", "7 is not a playlist", CaseProblem::Planet, -1},
         {"judge", [](CaseFile& c) { c.judgePicture = 0; }, "judgePicture", "0 is not a judge", CaseProblem::Trial, -1},
-        {"date", [](CaseFile& c) { c.startDate = QStringLiteral("x.3.2310"); }, "startDate", "does not start", CaseProblem::Trial, -1},
+        {"date", [](CaseFile& c) { c.startDate = QStringLiteral("x.3.2310"); }, "startDate", "is not a date", CaseProblem::Trial, -1},
         {"law bounds", [](CaseFile& c) { c.paragraphCount = 2; }, "lawParagraphs", "(1 To 1), (1 To 2) expected", CaseProblem::Law, -1},
         {"person bounds", [](CaseFile& c) { c.persons.redim(0, 1); }, "persons", "(0 To 1), (1 To 2) expected", CaseProblem::Persons, -1},
         {"person place", [](CaseFile& c) { c.persons(2).placeIndex = 3; }, "persons(2).placeIndex", "place 3", CaseProblem::Persons, 2},
@@ -77,6 +77,45 @@ TEST(CaseCheck, ReportsEachFault)
     }
 }
 
+TEST(CaseCheck, StartDates)
+{
+    struct Case {
+        const char* date;
+        int trialStartDay;
+        const char* problem; // nullptr: none
+    } cases[] = {
+        {"2.3.2310", 3, nullptr},
+        {"0.1.2400", 5, nullptr},
+        {"9.2.2412", 18, nullptr},  // a leap year: the second court day, 20, is the 29th
+        {"9.2.2413", 18, "dated 29.2., in a month of 28 days"},
+        {"9.4.2413", 21, "dated 31.4., in a month of 30 days"},
+        {"7.6.2412", 23, "day 25"}, // day 24 is a Saturday: the second court day is 25
+        {"14.6.2412", 3, "is not a date"},
+        {"22.2.2414", 4, "is not a date"},
+        {"3.13.2310", 3, "is not a date"},
+        {"3.0.2310", 3, "is not a date"},
+        {"3.3", 3, "is not a date"},
+        {"3.3.", 3, "is not a date"},
+        {"3.3.2310x", 3, "is not a date"},
+        {" 3.3.2310", 3, "is not a date"},
+        {"0", 3, "is not a date"},
+        {"", 3, "is not a date"},
+    };
+    for (const Case& t : cases) {
+        CaseFile c = test::smallCase();
+        c.startDate = QLatin1String(t.date);
+        c.trialStartDay = quint8(t.trialStartDay);
+        QString found;
+        for (const CaseProblem& p : checkCase(c))
+            if (p.where == QLatin1String("startDate") && p.area == CaseProblem::Trial && p.severity == CaseProblem::Error)
+                found += p.what;
+        if (t.problem)
+            EXPECT_TRUE(found.contains(QLatin1String(t.problem))) << t.date << ": " << found.toStdString();
+        else
+            EXPECT_EQ(found, QString()) << t.date;
+    }
+}
+
 TEST(CaseCheck, MissingPicturesAreWarningsFoundWhateverTheCase)
 {
     QTemporaryDir dir;
@@ -94,6 +133,37 @@ TEST(CaseCheck, MissingPicturesAreWarningsFoundWhateverTheCase)
     EXPECT_EQ(resolveFile(dir.path(), QStringLiteral("silo.jpg"), QStringLiteral(".jpg")), dir.filePath(QStringLiteral("silo.JPG")));
     EXPECT_TRUE(resolveFile(dir.path(), QStringLiteral("..\\planet"), QStringLiteral(".jpg")).isEmpty());
     EXPECT_TRUE(resolveFile(dir.path(), QString(), QStringLiteral(".jpg")).isEmpty());
+}
+
+TEST(CaseCheck, PictureNamesAreBaseNamesWithJpg)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+    } cases[] = {
+        {"St.Ann", "St.Ann.jpg"},
+        {"\\St.Ann", "\\St.Ann.jpg"},
+        {"Dr.No", "Dr.No.jpg"},
+        {"a.b.cde", "a.b.cde.jpg"},
+        {"ShipOffice", "ShipOffice.jpg"},
+        {"\\menu.jpg", "\\menu.jpg"},
+        {"ui\\frame.PNG", "ui\\frame.PNG"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pictureFileName(QLatin1String(c.name)), QLatin1String(c.file)) << c.name;
+
+    // The checker looks for the same file the game loads.
+    QTemporaryDir dir;
+    for (const char* name : {"PLANET.jpg", "St.Ann.jpg", "judge3.jpg", "df1.jpg", "zm2.jpg"}) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    CaseFile c = test::smallCase();
+    for (int i = 2; i <= c.placeLast; ++i)
+        c.places(i).picture = QStringLiteral("St.Ann");
+    c.planetPicture = QStringLiteral("Planet");
+    c.casePicture = QStringLiteral("Planet");
+    EXPECT_EQ(describe(checkCase(c, dir.path())), QString());
 }
 
 TEST(CommaList, Items)

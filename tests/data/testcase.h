@@ -17,7 +17,7 @@ inline CaseFile smallCase()
     c.songNumber = 2;
     c.judgeName = QStringLiteral("Judge Orm");
     c.judgePicture = 3;
-    c.startDate = QStringLiteral("12.3.2310");
+    c.startDate = QStringLiteral("2.3.2310");
     c.trialStartDay = 3;
     c.paragraphCount = 1;
     c.lawParagraphs.redim(1, 1);

@@ -206,6 +206,7 @@ private slots:
     void unsavedChangesAreAskedAbout();
     void checkCaseListsProblemsAndGoesThere();
     void checkCaseListsUnreachableClues();
+    void checkCaseListsImpossibleStartDates();
     void damagedListsAreShownWithoutHarm();
     void systemInfo();
 
@@ -695,6 +696,39 @@ void TestEditor::checkCaseListsProblemsAndGoesThere()
     QTest::mouseClick(w.frmProblems->findChild<QPushButton*>("cmdCheckAgain"), Qt::LeftButton);
     for (int i = 0; i < w.lstProblems->count(); ++i)
         QVERIFY(!w.lstProblems->item(i)->text().contains(QStringLiteral("newPlaces")));
+}
+
+// A start date the game cannot count from: a two-digit day, or a trial that would pass the month's end.
+void TestEditor::checkCaseListsImpossibleStartDates()
+{
+    CaseFile c = sampleCase();
+    c.startDate = QStringLiteral("14.6.2412");
+    QVERIFY(saveCaseFile(path("d.qvx"), c));
+    EditorWindow& w = *window;
+    QVERIFY(w.loadCase(path("d.qvx")));
+    auto dateLine = [&w]() -> QListWidgetItem* {
+        for (int i = 0; i < w.lstProblems->count(); ++i)
+            if (w.lstProblems->item(i)->text().startsWith(QStringLiteral("startDate: ")))
+                return w.lstProblems->item(i);
+        return nullptr;
+    };
+    w.mnuCheck->trigger();
+    QVERIFY(dateLine());
+    QVERIFY(dateLine()->text().contains(QStringLiteral("\"d.m.y\"")));
+    emit w.lstProblems->itemActivated(dateLine());
+    QCOMPARE(shown(w, "txtTrial(5)"), QStringLiteral("14.6.2412"));
+
+    const struct {
+        const char* date;
+        const char* trialDay;
+        bool listed;
+    } steps[] = {{"4.6.2412", "3", false}, {"9.6.2412", "22", true}, {"9.6.2412", "20", false}};
+    for (const auto& step : steps) {
+        type(w, "txtTrial(5)", QLatin1String(step.date));
+        type(w, "txtTrial(6)", QLatin1String(step.trialDay));
+        QTest::mouseClick(w.frmProblems->findChild<QPushButton*>("cmdCheckAgain"), Qt::LeftButton);
+        QCOMPARE(dateLine() != nullptr, step.listed);
+    }
 }
 
 // The panel follows the clues too, as the command line does: a keyword with texts that nobody ever mentions.

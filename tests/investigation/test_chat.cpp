@@ -85,6 +85,23 @@ TEST_F(Chat, ArrangingAMeetingWalksTheStatesWithTheirTimes)
     EXPECT_TRUE(stage.chatTranscript.endsWith(QStringLiteral("  \r\n  DISCONECTED\r\n")));
 }
 
+TEST_F(Chat, NoMeetingPastTheLastOneAFileCanHold)
+{
+    start();
+    inOffice();
+    for (int i = 0; i < 255; ++i)
+        addMeeting(0, 0, 0); // cancelled or over: they still fill the byte count
+    openChat(g);
+    for (const char* choice : {"Kob Rulz", "Meeting", "Tommorow", "10h"})
+        ASSERT_TRUE(chooseChatText(g, QLatin1String(choice))) << choice;
+    EXPECT_EQ(g.career.meetingCount, 255);
+    EXPECT_EQ(g.career.meetings.extent(), 255);
+    EXPECT_FALSE(stage.chatTranscript.contains(QStringLiteral("See you at 10.")));
+    EXPECT_TRUE(stage.chatTranscript.contains(QStringLiteral("  NO MEETING COULD BE ARRANGED\r\n")));
+    EXPECT_EQ(g.chat.state, 1);
+    EXPECT_EQ(g.career.currentTime, QStringLiteral("0835"));
+}
+
 TEST_F(Chat, APersonWithAPlaceNamesIt)
 {
     start();

@@ -25,6 +25,10 @@ private slots:
     void hotspotEdges_data();
     void hotspotEdges();
     void lawPaging();
+    void computerWindows();
+    void talkButtonCaption();
+    void textsArePlain();
+    void noticesLeaveTheButtonsFree();
     void talkListRefill();
     void argumentWindow_data();
     void chatStates();
@@ -137,6 +141,100 @@ void PanelsTest::lawPaging()
     screen->lawBackBtn->click();
     QVERIFY(screen->lawText->toPlainText().contains(QStringLiteral("Paragraph 2")));
     QVERIFY(!screen->LAWsearch->isEnabled());
+}
+
+void PanelsTest::computerWindows()
+{
+    frmGame* screen = openGame(0);
+    Game& g = m_shell->game();
+    // The way out is there from the first moment of the boot.
+    screen->Command1->click();
+    QVERIFY(g.computer.booting);
+    QVERIFY(screen->Image4->isVisibleTo(screen));
+    QVERIFY(!screen->Image3->isVisibleTo(screen));
+    screen->Image4->click();
+    QVERIFY(!screen->picComputer->isVisibleTo(screen));
+    QVERIFY(screen->picOffice->isVisibleTo(screen));
+
+    screen->Command1->click();
+    QTRY_VERIFY(screen->Image3->isVisibleTo(screen));
+    const QList<std::pair<QPushButton*, const char*>> captions = {
+        {screen->LAWsearch, "SEARCH"}, {screen->LAWquit, "QUIT"},          {screen->lawBackBtn, "<"},
+        {screen->lawNextBtn, ">"},     {screen->BrowserSearch, "SEARCH"}, {screen->BrowserQuit, "QUIT"}};
+    for (const auto& [button, caption] : captions)
+        QCOMPARE(button->text(), QLatin1String(caption));
+
+    // The law window's close box closes it; opened again it starts over, without the last page.
+    screen->Image3->click();
+    screen->LAWsearch->click();
+    screen->lawNextBtn->click();
+    QVERIFY(screen->lawText->toPlainText().contains(QStringLiteral("Paragraph 2")));
+    QCOMPARE(screen->Image9->geometry(), QRect(360, 0, 21, 21));
+    screen->Image9->click();
+    QVERIFY(!screen->lawWindow->isVisibleTo(screen));
+    screen->Image3->click();
+    QVERIFY(!screen->lawText->isVisibleTo(screen));
+    QVERIFY(!screen->lawTitle->isVisibleTo(screen));
+    QVERIFY(screen->LAWsearch->isEnabled());
+    screen->LAWsearch->click();
+    QVERIFY(screen->lawText->isVisibleTo(screen));
+    QVERIFY(screen->lawText->toPlainText().contains(QStringLiteral("Paragraph 1")));
+
+    // The browser asks its question above the list and closes by its close box.
+    screen->Image1->click();
+    QVERIFY(screen->browserWindow->isVisibleTo(screen));
+    QVERIFY(screen->lblBrowser->isVisibleTo(screen));
+    QCOMPARE(screen->lblBrowser->text(), QStringLiteral("What do you want to search for?"));
+    QCOMPARE(screen->browserList->geometry(), QRect(75, 200, 215, 109));
+    QCOMPARE(screen->Image7->geometry(), QRect(360, 0, 21, 21));
+    screen->Image7->click();
+    QVERIFY(!screen->browserWindow->isVisibleTo(screen));
+}
+
+void PanelsTest::talkButtonCaption()
+{
+    frmGame* screen = openGame(2);
+    // The prompt tells the player to click TALK: the button says so.
+    QVERIFY(screen->placePrompt.text->text().contains(QStringLiteral("click TALK")));
+    QCOMPARE(screen->Command9->text(), QStringLiteral("TALK"));
+    QCOMPARE(screen->Command9->geometry(), QRect(360, 530, 51, 51));
+    QVERIFY(screen->Command9->isVisibleTo(screen));
+}
+
+void PanelsTest::textsArePlain()
+{
+    // A player's name and a case's texts that look like markup are shown as they were typed.
+    Game& g = m_shell->game();
+    const QString name = QStringLiteral("<b>Ana</b>");
+    const QString text = QStringLiteral("<img src=\"/etc/hosts\"> is <i>here</i>");
+    g.career.playerName = name;
+    frmGame* screen = openGame(2);
+    g.st().showMonologue(QStringLiteral("shipoffice"), text);
+    g.st().showTalkPortrait(text, QString());
+    QCOMPARE(screen->lblMonolog->text(), text);
+    QCOMPARE(screen->picPlayer->lblText->text(), name);
+    int shown = 0;
+    for (QLabel* l : screen->findChildren<QLabel*>()) {
+        if (l->text().isEmpty())
+            continue;
+        ++shown;
+        QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+    }
+    QVERIFY2(shown >= 6, qPrintable(QString::number(shown)));
+}
+
+void PanelsTest::noticesLeaveTheButtonsFree()
+{
+    frmGame* screen = openGame(0);
+    screen->setMeetingNotice(QStringLiteral("Kob Rulz is waiting to see you."));
+    QCOMPARE(screen->officeNotice.text->geometry(), QRect(17, 487, 601, 31));
+    QCOMPARE(screen->officeNotice.shadow->geometry(), QRect(20, 490, 601, 31));
+    QVERIFY(screen->btnMeeting->isVisibleTo(screen));
+    for (QPushButton* b : {screen->Command1, screen->Command3, screen->Command5, screen->Command6, screen->btnMeeting, screen->Command4})
+        QVERIFY2(!b->geometry().intersects(screen->officeNotice.shadow->geometry()), qPrintable(b->objectName()));
+    for (QWidget* b : {static_cast<QWidget*>(screen->Command9), static_cast<QWidget*>(screen->Command10),
+                       static_cast<QWidget*>(screen->Command11), static_cast<QWidget*>(screen->listOther)})
+        QVERIFY2(!b->geometry().intersects(screen->placePrompt.shadow->geometry()), qPrintable(b->objectName()));
 }
 
 void PanelsTest::talkListRefill()

@@ -4,6 +4,7 @@
 #include "cp1250.h"
 #include "credits.h"
 #include "help.h"
+#include "media.h"
 #include "intro.h"
 #include "menu.h"
 #include "options.h"
@@ -36,6 +37,8 @@ private slots:
     void creditsTimeline();
     void previewTimeline();
     void portraitControl();
+    void pictureNames_data();
+    void pictureNames();
 
 private:
     // Clicks the "OK" of the message overlay that the next wait shows.
@@ -184,27 +187,20 @@ void ScreensTest::newCareerReadsBlankCareerAndComesBack()
 {
     Shell* shell = startShell(true);
     shell->game().career.playerName = QStringLiteral("left over");
-    QString seen;
-    answerMessage(&seen);
+    // The menu hands over to the character screen with the blank career read, and hides.
+    QString nameSeen = QStringLiteral("not called");
+    shell->openCharacterScreen = [&](Shell& s) { nameSeen = s.game().career.playerName; };
     QTest::mouseClick(shell->menu()->btnMenu[0], Qt::LeftButton);
-    QVERIFY(seen.startsWith(QLatin1String("New Career|")));
-    QVERIFY(seen.contains(QLatin1String("not built yet")));
-    QCOMPARE(shell->game().career.playerName, QString());
-    QCOMPARE(shell->stage().currentPage(), shell->menu());
-    QVERIFY(!shell->stage().busyCursor());
-
-    // With the character screen in place, the menu hands over to it and hides.
-    bool opened = false;
-    shell->openCharacterScreen = [&](Shell&) { opened = true; };
-    QTest::mouseClick(shell->menu()->btnMenu[0], Qt::LeftButton);
-    QVERIFY(opened);
+    QCOMPARE(nameSeen, QString());
     QVERIFY(shell->menu()->isHidden());
 
-    // LOAD GAME without a save screen says so and stays.
+    // LOAD GAME opens the save screen for loading, called by the menu.
     shell->showMenu();
-    answerMessage(&seen);
+    QList<std::pair<QWidget*, bool>> opened;
+    shell->openSaveScreen = [&](Shell&, QWidget* caller, bool saveMode) { opened.append({caller, saveMode}); };
     QTest::mouseClick(shell->menu()->btnMenu[1], Qt::LeftButton);
-    QVERIFY(seen.contains(QLatin1String("not available yet")));
+    QCOMPARE(opened, (QList<std::pair<QWidget*, bool>>{{shell->menu(), false}}));
+    QCOMPARE(shell->stage().overlayDepth(), 0); // no message in between
 }
 
 void ScreensTest::optionsArrows()
@@ -253,11 +249,12 @@ void ScreensTest::optionsSongOrderAndQuitToMenu()
         QCOMPARE(o->opMale->text(), QStringLiteral("continous play"));
         QTest::mouseClick(o->Option2, Qt::LeftButton, {}, QPoint(8, o->Option2->height() / 2));
         QVERIFY(audio.randomSongOrder);
-        // Save and load wait for the save screen.
-        QString seen;
-        answerMessage(&seen);
+        // Save opens the save screen in save mode, for the screen that opened the options.
+        QList<std::pair<QWidget*, bool>> opened;
+        shell->openSaveScreen = [&](Shell&, QWidget* caller, bool saveMode) { opened.append({caller, saveMode}); };
         QTest::mouseClick(o->Command4, Qt::LeftButton);
-        QVERIFY(seen.contains(QLatin1String("not available yet")));
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened[0].second);
         QTest::mouseClick(o->Command1, Qt::LeftButton);
     });
     QCOMPARE(shell->openOptions(opener), int(frmOptions::QuitToMenu));
@@ -414,6 +411,29 @@ void ScreensTest::portraitControl()
     // A missing portrait shows a placeholder of the portrait's size instead of nothing.
     pic.setPicture(programFolder() + QStringLiteral("\\nobody.jpg"));
     QCOMPARE(pic.imgPicture->pixmap().size(), QSize(140, 150));
+}
+
+void ScreensTest::pictureNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    // A case's base name gets ".jpg" whatever dots it holds; the program's own names carry their extension.
+    QTest::newRow("dot and three letters") << QStringLiteral("\\St.Ann") << QStringLiteral("St.Ann.jpg");
+    QTest::newRow("dot and two letters") << QStringLiteral("Dr.No") << QStringLiteral("Dr.No.jpg");
+    QTest::newRow("plain base name") << QStringLiteral("ShipOffice") << QStringLiteral("shipoffice.jpg");
+    QTest::newRow("program jpg") << QStringLiteral("\\menu.jpg") << QStringLiteral("menu.jpg");
+    QTest::newRow("program png") << QStringLiteral("ui\\tick.png") << QStringLiteral("ui/tick.png");
+}
+
+void ScreensTest::pictureNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    m_folder->picture(file, QSize(20, 20), Qt::red);
+    const QImage shown = loadPicture(name, QSize(64, 64)).toImage();
+    QCOMPARE(shown.size(), QSize(20, 20)); // not the placeholder
+    const QColor c = shown.pixelColor(10, 10);
+    QVERIFY(c.red() > 240 && c.green() < 16 && c.blue() < 16);
 }
 
 QTEST_MAIN(ScreensTest)

@@ -122,6 +122,15 @@ TEST_F(Tools, CheckListsProblemsOnePerLine)
     ASSERT_EQ(lines.size(), 2) << r.out.toStdString();
     EXPECT_EQ(lines[0], (path("faulty.qvx") + QStringLiteral(": songNumber: 9 is not a playlist from 1 to 6")).toUtf8());
     EXPECT_TRUE(lines[1].startsWith((path("faulty.qvx") + QStringLiteral(": persons(1).placeIndex: place 7")).toUtf8()));
+
+    // A start date whose day has two digits is one the game cannot count from.
+    c = test::smallCase();
+    c.startDate = QStringLiteral("14.6.2412");
+    ASSERT_TRUE(saveCaseFile(path("date.qvx"), c));
+    r = run(CASEWRIGHT_BIN, {"--check", path("date.qvx"), "--no-media"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.startsWith((path("date.qvx") + QStringLiteral(": startDate: \"14.6.2412\" is not a date")).toUtf8()))
+        << r.out.toStdString();
 }
 
 TEST_F(Tools, HelpAndVersion)

@@ -449,7 +449,8 @@ def desktop_wallpaper(s):
     # Task bar along the bottom of the screen.
     s.add(f'<rect x="30" y="492" width="580" height="44" fill="#0a1424" opacity="0.9"/>',
           f'<path d="M30,492 h580" stroke="{TEAL_GLOW}" stroke-width="1.5" opacity="0.8"/>')
-    text(s, 595, 519, "orbit 08:00", 12, TEAL_GLOW, FONT_MONO, anchor="end")
+    # No clock here: a painted one would stand still all day (the watch beside the screen keeps the time).
+    text(s, 595, 519, "orbit link", 12, TEAL_GLOW, FONT_MONO, anchor="end")
 
 
 def desktop():
@@ -737,9 +738,11 @@ def news():
     # The channel's logo in the upper left, above the speech balloon's place.
     s.add(f'<rect x="30" y="30" width="200" height="60" rx="8" fill="#b8281e"/>',
           f'<rect x="30" y="30" width="200" height="60" rx="8" fill="none" stroke="{AMBER_LIGHT}" stroke-width="3"/>')
-    text(s, 130, 74, "ORBIT 7", 34, "#ffffff", FONT_SANS, "bold")
-    text(s, 240, 56, "EVENING", 16, AMBER_LIGHT, FONT_SANS, "bold", anchor="start")
-    text(s, 240, 76, "COURT NEWS", 16, AMBER_LIGHT, FONT_SANS, "bold", anchor="start")
+    # The channel the anchor names; no time of day, since the same studio greets the morning and the evening.
+    text(s, 130, 64, "ZODADAVIRI", 27, "#ffffff", FONT_SANS, "bold")
+    text(s, 130, 82, "CHANNEL", 12, AMBER_LIGHT, FONT_SANS, "bold")
+    text(s, 240, 56, "COURT", 16, AMBER_LIGHT, FONT_SANS, "bold", anchor="start")
+    text(s, 240, 76, "NEWS", 16, AMBER_LIGHT, FONT_SANS, "bold", anchor="start")
     # The anchor, a Bedora in studio light, behind the desk.
     anchor = dict(race="b", female=True, role="anchor", hair="longwave", haircol="chestnut", cloth="#1e3a7a")
     glow(s, 610, 300, 220, 200, AMBER, 0.35)
@@ -749,7 +752,7 @@ def news():
     desk = s.lin([(0, "#3a4a8a"), (1, "#0e1430")])
     s.add(f'<path d="M380,440 L800,420 L800,600 L360,600 Z" fill="{desk}"/>',
           f'<path d="M380,440 L800,420" stroke="{TEAL_GLOW}" stroke-width="3"/>')
-    text(s, 600, 520, "ORBIT 7", 44, "#ffffff", FONT_SANS, "bold", opacity=0.18)
+    text(s, 600, 520, "ZODADAVIRI", 40, "#ffffff", FONT_SANS, "bold", opacity=0.18)
     # Ticker band.
     s.add(f'<rect x="0" y="560" width="800" height="40" fill="#b8281e"/>',
           f'<rect x="0" y="560" width="120" height="40" fill="#7a140e"/>')
@@ -1050,12 +1053,14 @@ def cantina():
             x = 70 + i * 29
             s.add(f'<path d="M{x},{210 + row * 60} v-30 q0,-8 5,-10 v-10 h4 v10 q5,2 5,10 v30 Z" fill="{c}" opacity="0.85"/>')
     bar = s.lin([(0, "#6a3a22"), (1, "#1a0a06")])
-    s.add(f'<path d="M0,360 L651,340 L651,470 L0,490 Z" fill="{bar}"/>',
+    s.add(f'<path d="M0,360 L651,340 L651,450 L0,466 Z" fill="{bar}"/>',
           f'<path d="M0,360 L651,340" stroke="{AMBER_LIGHT}" stroke-width="3"/>')
+    # The stools stand on the floor above the prompt's line (20, 480 to 621, 511), which lies on the dark floor.
     for x in (100, 260, 420, 560):
-        s.add(f'<rect x="{x - 30}" y="440" width="60" height="10" rx="5" fill="#a0305a"/>',
-              f'<rect x="{x - 4}" y="450" width="8" height="70" fill="{BRASS}"/>')
-    s.add(f'<rect x="0" y="520" width="651" height="80" fill="#0a0408"/>')
+        s.add(f'<rect x="{x - 30}" y="404" width="60" height="10" rx="5" fill="#a0305a"/>',
+              f'<rect x="{x - 4}" y="414" width="8" height="52" fill="{BRASS}"/>',
+              f'<ellipse cx="{x}" cy="467" rx="16" ry="3" fill="{BRASS}"/>')
+    s.add(f'<rect x="0" y="472" width="651" height="128" fill="#0a0408"/>')
     vignette(s, 0.5)
     return s.xml()
 

@@ -29,7 +29,7 @@ CASE = dict(
     prosecution="The Township of Low Verdal",
     defense="Rix Valo",
     charge="theft of eight power cells",
-    startDate="14.6.2412",
+    startDate="4.6.2412",
     trialStartDay=3,
 )
 
@@ -91,7 +91,7 @@ KEYWORDS = [
 TALKS = [
     # The police report: shown to both sides, its discoveries always taken from the defense record.
     ("report", None, "dp", T(
-        "POLICE REPORT, LOW VERDAL. On the night of 14.6. eight power cells were taken from the barn of the Harl "
+        "POLICE REPORT, LOW VERDAL. On the night of 4.6. eight power cells were taken from the barn of the Harl "
         "farm. The farmer, Mara Harl, found the barn empty at dawn. A cargo rocket had landed in her field at "
         "midnight. Its pilot, Rix Valo, was held; one power cell was found in the hold of his rocket. He denies "
         "the theft.",
@@ -168,7 +168,7 @@ TALKS = [
         kw=("night",), places=("cantina",), persons=("juno",))),
     ("hold", None, "p", T(
         "POLICE DATA: power cell LV-0417, marked with the Harl farm's brand, found behind the pilot's seat in the "
-        "hold of Rix Valo's rocket on the morning of 15.6.",
+        "hold of Rix Valo's rocket on the morning of 5.6.",
         "The police found cell LV-0417 from the Harl barn in the hold of the defendant's rocket.",
         log="Cell LV-0417 from the Harl barn was in Rix's hold.", fx=(6, 6, 6))),
     ("hold", None, "d", T(
@@ -209,7 +209,8 @@ TALKS = [
         log="Mara heard the landing at midnight and found Rix's note in the morning.", fx=(-1, 0, 0))),
     ("key", "mara", "dp", T(
         "Who has a key to the barn?",
-        "Only me and Oskar Brenn, my farmhand. He is up in the high fields until the day after tomorrow.",
+        "Only me and Oskar Brenn, my farmhand. He was up in the high fields that night; from the second day on he "
+        "works here on the farm again.",
         "Did you lock the barn that night?",
         "I always do. It was locked in the morning too, and empty.",
         log="Only Mara and her farmhand Oskar Brenn have barn keys. Oskar is back on day 2.", fx=(-2, -1, -1),

@@ -30,7 +30,7 @@ CASE = dict(
     prosecution="The Orbital Authority of Nyrath",
     defense="Vela Korr",
     charge="piracy against the freighter Golden Meridian",
-    startDate="22.2.2414",
+    startDate="2.2.2414",
     trialStartDay=4,
 )
 
@@ -121,7 +121,7 @@ KEYWORDS = [
 
 TALKS = [
     ("report", None, "dp", T(
-        "POLICE REPORT, NYRATH ORBITAL AUTHORITY. On 22.2. at 23:40 the freighter Golden Meridian, Captain Aurel "
+        "POLICE REPORT, NYRATH ORBITAL AUTHORITY. On 2.2. at 23:40 the freighter Golden Meridian, Captain Aurel "
         "Kasso, reported a raid in low orbit: a single fighter with the wing stripes of the Nyrath Guard forced "
         "the hold open and took forty crates of skycrystal. The hangar records show one Guard fighter out at that "
         "hour, flown by Vela Korr. She was charged and suspended.",

@@ -58,6 +58,28 @@ TEST(GameTexts, ManualPagesAreCodePage1250AndFitTheirPage)
         checkFile(QStringLiteral("manual/page%1.txt").arg(n), QStringLiteral("page%1.txt").arg(n), page);
 }
 
+// The manual tells a skill as the character screen does, where the player chose it.
+TEST(GameTexts, ManualSkillsAgreeWithTheCharacterScreen)
+{
+    const QString page = QString::fromUtf8(readAll(QStringLiteral(QV_TEXT_SOURCES "/manual/page2.txt")));
+    const struct {
+        const char* skill;
+        const char* says; // what the character screen's description says of it
+    } cases[] = {
+        {"Full hour Saturday - ", "like other days"},
+        {"Full hour Saturday - ", "8 to 12"},
+        {"Expert writer - ", "more influence on the jury"},
+        {"Hacker - ", "no time"},
+        {"Spy - ", "whom the other lawyer calls"},
+    };
+    for (const auto& c : cases) {
+        const qsizetype at = page.indexOf(QLatin1String(c.skill));
+        ASSERT_GE(at, 0) << c.skill;
+        const QString line = page.mid(at, page.indexOf(u'\n', at) - at);
+        EXPECT_TRUE(line.contains(QLatin1String(c.says))) << line.toStdString() << " / " << c.says;
+    }
+}
+
 TEST(GameTexts, EditorHelpIsCodePage1250AndFitsThePanel)
 {
     qv::registerGameFonts(QStringLiteral(QV_PROGRAM_DIR));

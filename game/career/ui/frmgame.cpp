@@ -16,8 +16,35 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace qv {
+
+namespace {
+// A button of the bottom row: its picture, and a caption (TALK) under it within the same square.
+class RowButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (text().isEmpty())
+            return QPushButton::paintEvent(e);
+        QPainter p(this);
+        const int captionHeight = 14;
+        const int side = height() - captionHeight;
+        const QIcon::Mode mode = !isEnabled() ? QIcon::Disabled : isDown() ? QIcon::Active : QIcon::Normal;
+        icon().paint(&p, QRect((width() - side) / 2, 0, side, side), Qt::AlignCenter, mode);
+        const QRect caption(0, side, width(), captionHeight);
+        p.setFont(font());
+        p.setPen(Qt::black);
+        p.drawText(caption.translated(1, 1), Qt::AlignCenter, text());
+        p.setPen(QColor(255, 255, 192));
+        p.drawText(caption, Qt::AlignCenter, text());
+    }
+};
+} // namespace
 
 void ClickLabel::mousePressEvent(QMouseEvent* e)
 {
@@ -158,10 +185,11 @@ void frmGame::buildColumn()
 
 QPushButton* frmGame::iconButton(QWidget* parent, const QString& name, const QString& icon, const QString& tip, QPoint pos)
 {
-    auto* b = new QPushButton(parent);
+    auto* b = new RowButton(parent);
     b->setObjectName(name);
     b->setGeometry(QRect(pos, QSize(51, 51)));
     b->setToolTip(tip);
+    b->setFont(gameFont(QStringLiteral("Arial"), 12, true));
     b->setIcon(QIcon(loadPicture(QStringLiteral("ui\\") + icon + QStringLiteral(".png"), QSize(51, 51))));
     b->setIconSize(QSize(51, 51));
     b->setFlat(true);
@@ -170,12 +198,10 @@ QPushButton* frmGame::iconButton(QWidget* parent, const QString& name, const QSt
     return b;
 }
 
-static QList<QWidget*> frameLines(QWidget* parent, const QString& prefix, QRect r, int first)
+static QList<QWidget*> frameLines(QWidget* parent, const QString& prefix, const QList<QRect>& rects, int first)
 {
     // Light-yellow lines with a black copy 2 pixels lower right, the shadows made first so they lie under.
     QList<QWidget*> lines;
-    const QList<QRect> rects = {QRect(r.left(), r.top(), r.width(), 2), QRect(r.left(), r.bottom(), r.width(), 2),
-                                QRect(r.left(), r.top(), 2, r.height()), QRect(r.right(), r.top(), 2, r.height() + 2)};
     int n = first;
     for (const QRect& rr : rects) {
         auto* shadow = new QWidget(parent);
@@ -206,11 +232,12 @@ void frmGame::buildOffice()
     Command6 = iconButton(picOffice, QStringLiteral("Command6"), QStringLiteral("meeting"), QStringLiteral("Arange Meeting"), {200, 530});
     btnMeeting = iconButton(picOffice, QStringLiteral("btnMeeting"), QStringLiteral("receive"), QStringLiteral("Recive person"), {270, 530});
     Command4 = iconButton(picOffice, QStringLiteral("Command4"), QStringLiteral("endturn"), QStringLiteral("End Turn"), {570, 530});
-    officeLines = frameLines(picOffice, QStringLiteral("lnOffice"), QRect(260, 470, 380, 118), 0);
-    officeNotice = ShadowLabel::make(picOffice, QStringLiteral("lblMeetingNotice"), QStringLiteral("lblMeetingNoticeShadow"),
-                                     QRect(330, 480, 300, 100), gameFont(QStringLiteral("Andy"), 22, true),
-                                     QColor(255, 255, 192), Qt::black, 2, 2);
-    officeNotice.setWordWrap(true);
+    // The notice runs along the top of the button row, clear of the buttons; the frame joins that row to the
+    // Receive-person button.
+    officeLines = frameLines(picOffice, QStringLiteral("lnMeeting"),
+                             {QRect(0, 520, 651, 2), QRect(260, 520, 2, 70), QRect(330, 520, 2, 72), QRect(260, 590, 72, 2)}, 0);
+    officeNotice = ShadowLabel::make(picOffice, QStringLiteral("meeting(1)"), QStringLiteral("meeting(0)"), QRect(17, 487, 601, 31),
+                                     gameFont(QStringLiteral("Andy"), 24, true), QColor(255, 255, 192), Qt::black, 3, 3);
     for (QPushButton* b : {Command1, Command3, Command5, Command6, btnMeeting, Command4})
         b->raise();
 
@@ -306,8 +333,6 @@ void frmGame::openOrganiser()
     m_g.planningOpen = 0;
     frmVisor::run(m_shell, m_g, nullptr);
 }
-
-bool frmGame::eventFilter(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }
 
 void frmGame::keyPressEvent(QKeyEvent* e)
 {

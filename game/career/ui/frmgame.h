@@ -116,7 +116,6 @@ public:
     QTextEdit* IRCdisplay = nullptr;
     QLineEdit* IRCinput = nullptr;
     QListWidget* IRClist = nullptr;
-    QLabel* IRCcaption = nullptr;
     QPushButton* IRCok = nullptr;
     QPushButton* Command8 = nullptr;
     ucPicture* IRCpicture = nullptr;
@@ -135,10 +134,13 @@ public:
     QPushButton* lawBackBtn = nullptr;
     QPushButton* lawNextBtn = nullptr;
     QPushButton* LAWquit = nullptr;
+    QPushButton* Image9 = nullptr; // the law window's close box
+    QLabel* lblBrowser = nullptr;
     QLabel* browserWindow = nullptr;
     QListWidget* browserList = nullptr;
     QPushButton* BrowserSearch = nullptr;
     QPushButton* BrowserQuit = nullptr;
+    QPushButton* Image7 = nullptr; // the browser's close box
     QLabel* argWindow = nullptr;
     QLabel* argLabel = nullptr;
     QPushButton* ArgBtn = nullptr;
@@ -147,7 +149,6 @@ public:
     QPushButton* argStart = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -44,6 +44,19 @@ static QListWidget* listBox(QWidget* parent, const QString& name, QRect r)
     return l;
 }
 
+// A close box drawn by the window's picture: the button only takes the click.
+static QPushButton* closeBox(QWidget* window, const QString& name, QPoint at)
+{
+    auto* close = new QPushButton(window);
+    close->setObjectName(name);
+    close->setGeometry(QRect(at, QSize(21, 21)));
+    close->setFlat(true);
+    close->setFocusPolicy(Qt::NoFocus);
+    close->setCursor(Qt::PointingHandCursor);
+    close->setStyleSheet(QStringLiteral("background:transparent; border:none;"));
+    return close;
+}
+
 static void fillList(QListWidget* list, const QList<ListEntry>& entries, int selected)
 {
     const QSignalBlocker block(list);
@@ -65,6 +78,7 @@ void frmGame::buildPlace()
     Command10 = iconButton(picOther, QStringLiteral("Command10"), QStringLiteral("examine"), QStringLiteral("Examine Location"), {20, 530});
     listOther = listBox(picOther, QStringLiteral("listOther"), QRect(90, 530, 261, 52));
     Command9 = iconButton(picOther, QStringLiteral("Command9"), QStringLiteral("talk"), QStringLiteral("Talk"), {360, 530});
+    Command9->setText(QStringLiteral("TALK")); // the place prompt names it
     Command11 = iconButton(picOther, QStringLiteral("Command11"), QStringLiteral("endturn"), QStringLiteral("End Turn"), {580, 530});
     placePrompt = ShadowLabel::make(picOther, QStringLiteral("meeting(2)"), QStringLiteral("meeting(3)"), QRect(20, 480, 601, 31),
                                     gameFont(QStringLiteral("Andy"), 24, true), QColor(255, 255, 192), Qt::black, 2, 4);
@@ -185,8 +199,6 @@ void frmGame::buildChat()
     IRCpicture->setObjectName(QStringLiteral("IRCpicture"));
     IRCpicture->setGeometry(20, 20, 150, 200);
     IRCpicture->hide();
-    IRCcaption = makeLabel(picIRC, QStringLiteral("IRCcaption"), QRect(20, 326, 161, 26), gameFont(QStringLiteral("Arial"), 13, true),
-                           QColor(255, 255, 192));
     IRClist = listBox(picIRC, QStringLiteral("IRClist"), QRect(20, 356, 161, 196));
     Command8 = textButton(picIRC, QStringLiteral("Command8"), QString(), QRect(20, 560, 31, 21), QStringLiteral("ui\\chat-hangup"));
     IRCok = textButton(picIRC, QStringLiteral("IRCok"), QString(), QRect(60, 560, 121, 23), QStringLiteral("ui\\chat-ok"));
@@ -249,15 +261,22 @@ void frmGame::buildComputer()
     lawText->setGeometry(22, 178, 337, 150);
     lawText->setReadOnly(true);
     lawText->setFont(gameFont(QStringLiteral("Times New Roman"), 14));
-    LAWsearch = textButton(lawWindow, QStringLiteral("LAWsearch"), QStringLiteral("Search"), QRect(20, 335, 80, 26));
-    lawBackBtn = textButton(lawWindow, QStringLiteral("lawBack"), QStringLiteral("<<"), QRect(150, 335, 50, 26));
-    lawNextBtn = textButton(lawWindow, QStringLiteral("lawNext"), QStringLiteral(">>"), QRect(210, 335, 50, 26));
-    LAWquit = textButton(lawWindow, QStringLiteral("LAWquit"), QStringLiteral("Quit"), QRect(281, 335, 80, 26));
+    LAWsearch = textButton(lawWindow, QStringLiteral("LAWsearch"), QStringLiteral("SEARCH"), QRect(20, 335, 80, 26));
+    lawBackBtn = textButton(lawWindow, QStringLiteral("lawBack"), QStringLiteral("<"), QRect(150, 335, 50, 26));
+    lawNextBtn = textButton(lawWindow, QStringLiteral("lawNext"), QStringLiteral(">"), QRect(210, 335, 50, 26));
+    LAWquit = textButton(lawWindow, QStringLiteral("LAWquit"), QStringLiteral("QUIT"), QRect(281, 335, 80, 26));
+    Image9 = closeBox(lawWindow, QStringLiteral("Image9"), QPoint(360, 0));
 
     browserWindow = pictureLabel(picComputer, QStringLiteral("picBrowser"), QRect(210, 80, 381, 381), QStringLiteral("browser"));
-    browserList = listBox(browserWindow, QStringLiteral("browserList"), QRect(20, 200, 341, 120));
-    BrowserSearch = textButton(browserWindow, QStringLiteral("BrowserSearch"), QStringLiteral("Search"), QRect(20, 335, 80, 26));
-    BrowserQuit = textButton(browserWindow, QStringLiteral("BrowserQuit"), QStringLiteral("Quit"), QRect(281, 335, 80, 26));
+    lblBrowser = makeLabel(browserWindow, QStringLiteral("lblBrowser"), QRect(110, 169, 191, 21), gameFont(QStringLiteral("Arial"), 13),
+                           Qt::black);
+    lblBrowser->setText(QStringLiteral("What do you want to search for?"));
+    lblBrowser->setAttribute(Qt::WA_TranslucentBackground, false);
+    lblBrowser->setStyleSheet(QStringLiteral("QLabel#lblBrowser { background: white; color: black; }"));
+    browserList = listBox(browserWindow, QStringLiteral("browserList"), QRect(75, 200, 215, 109));
+    BrowserQuit = textButton(browserWindow, QStringLiteral("BrowserQuit"), QStringLiteral("QUIT"), QRect(75, 315, 101, 21));
+    BrowserSearch = textButton(browserWindow, QStringLiteral("BrowserSearch"), QStringLiteral("SEARCH"), QRect(188, 315, 101, 21));
+    Image7 = closeBox(browserWindow, QStringLiteral("Image7"), QPoint(360, 0));
 
     argWindow = pictureLabel(picComputer, QStringLiteral("PicArgument"), QRect(210, 80, 380, 380), QStringLiteral("argumentwelcome"));
     argWindow->setStyleSheet(QStringLiteral("background:rgb(255,192,192);"));
@@ -279,15 +298,9 @@ void frmGame::buildComputer()
         connect(argTone[i], &QRadioButton::clicked, this, [this, i] { selectArgumentTone(m_g, i); });
     }
     argStart = textButton(argWindow, QStringLiteral("argStart"), QStringLiteral("Start writing"), QRect(180, 260, 121, 21));
-    for (QPoint at : {QPoint(360, 0), QPoint(310, 100)}) {
-        auto* close = new QPushButton(argWindow);
-        close->setObjectName(at.x() == 360 ? QStringLiteral("Image6") : QStringLiteral("Image8"));
-        close->setGeometry(QRect(at, QSize(21, 21)));
-        close->setFlat(true);
-        close->setFocusPolicy(Qt::NoFocus);
-        close->setStyleSheet(QStringLiteral("background:transparent; border:none;"));
+    for (QPushButton* close : {closeBox(argWindow, QStringLiteral("Image6"), QPoint(360, 0)),
+                               closeBox(argWindow, QStringLiteral("Image8"), QPoint(310, 100))})
         connect(close, &QPushButton::clicked, this, [this] { act([](Game& g) { quitArgument(g); }); });
-    }
 
     connect(Image1, &QPushButton::clicked, this, [this] { act([](Game& g) { openBrowser(g); }); });
     connect(Image2, &QPushButton::clicked, this, [this] { act([](Game& g) { openArgumentWindow(g); }); });
@@ -296,10 +309,12 @@ void frmGame::buildComputer()
     connect(LAWsearch, &QPushButton::clicked, this, [this] { act([](Game& g) { lawSearch(g); }); });
     connect(lawBackBtn, &QPushButton::clicked, this, [this] { act([](Game& g) { lawBack(g); }); });
     connect(lawNextBtn, &QPushButton::clicked, this, [this] { act([](Game& g) { lawNext(g); }); });
-    connect(LAWquit, &QPushButton::clicked, this, [this] { act([](Game& g) { closeLaw(g); }); });
+    for (QPushButton* close : {LAWquit, Image9})
+        connect(close, &QPushButton::clicked, this, [this] { act([](Game& g) { closeLaw(g); }); });
     connect(browserList, &QListWidget::currentRowChanged, this, [this](int row) { selectBrowserEntry(m_g, row); });
     connect(BrowserSearch, &QPushButton::clicked, this, [this] { act([](Game& g) { browserSearch(g); }); });
-    connect(BrowserQuit, &QPushButton::clicked, this, [this] { act([](Game& g) { closeBrowser(g); }); });
+    for (QPushButton* close : {BrowserQuit, Image7})
+        connect(close, &QPushButton::clicked, this, [this] { act([](Game& g) { closeBrowser(g); }); });
     connect(ArgBtn, &QPushButton::clicked, this, [this] { act([](Game& g) { argumentButton(g); }); });
     connect(argStart, &QPushButton::clicked, this, [this] { act([](Game& g) { startWriting(g); }); });
     connect(argQuit, &QPushButton::clicked, this, [this] { act([](Game& g) { quitArgument(g); }); });
@@ -312,10 +327,13 @@ void frmGame::updateComputer(ComputerPart)
     if (!c.monitorPicture.isEmpty())
         picComputer->setPixmap(loadPicture(c.monitorPicture, QSize(651, 600)));
     compMonitor->setVisible(c.blackScreen);
-    for (QPushButton* b : {Image1, Image2, Image3, Image4})
+    for (QPushButton* b : {Image1, Image2, Image3})
         b->setVisible(c.iconsShown);
+    // The way out stays there from the first moment of the boot.
+    Image4->setVisible(c.monitorShown);
     lawWindow->setVisible(c.lawShown);
     lawTitle->setVisible(c.lawTitleShown);
+    lawText->setVisible(c.lawTitleShown);
     lawTitle->setText(c.lawTitle);
     lawText->setPlainText(c.lawText);
     lawBackBtn->setEnabled(c.lawBackEnabled);
@@ -324,6 +342,7 @@ void frmGame::updateComputer(ComputerPart)
     browserWindow->setVisible(c.browserShown);
     if (!c.browserPicture.isEmpty())
         browserWindow->setPixmap(loadPicture(c.browserPicture, QSize(381, 381)));
+    lblBrowser->setVisible(c.browserListShown);
     browserList->setVisible(c.browserListShown);
     fillList(browserList, c.browserList, c.browserSelected);
     BrowserSearch->setEnabled(c.browserSearchEnabled);
