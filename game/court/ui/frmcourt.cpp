@@ -35,8 +35,6 @@ QListWidget* listBox(QWidget* parent, const QString& name, QRect r)
     l->setObjectName(name);
     l->setGeometry(r);
     l->setFont(gameFont(QStringLiteral("Arial"), 13));
-    l->setStyleSheet(QStringLiteral("QListWidget{background:white; color:black; border:1px solid #404040;}"
-                                    "QListWidget::item:selected{background:#303070; color:white;}"));
     return l;
 }
 
