@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 using namespace qv;
@@ -68,6 +69,8 @@ private slots:
     void cleanup();
     void boxesWearTheLook_data();
     void boxesWearTheLook();
+    void witnessNameReadable_data();
+    void witnessNameReadable();
 
 private:
     Game& g() { return m_shell->game(); }
@@ -238,6 +241,20 @@ void LookTest::boxesWearTheLook()
         const QColor text = box->palette().color(QPalette::Text);
         QVERIFY2(lightness(text) - lightness(background) > 140, what + " writes " + text.name().toUtf8());
 
+        if (box->focusPolicy() != Qt::NoFocus) {
+            // The box that has the keyboard shows it in its border.
+            m_shell->stage().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&m_shell->stage()));
+            const QPoint border(1, box->height() / 2);
+            box->clearFocus();
+            const QColor without = seen(shot(box), border);
+            box->setFocus();
+            QVERIFY2(box->hasFocus(), what);
+            const QColor with = seen(shot(box), border);
+            QVERIFY2(without != with, what + " hides its focus");
+            box->clearFocus();
+        }
+
         if (auto* list = qobject_cast<QListWidget*>(box)) {
             QListWidgetItem* first = list->item(0);
             first->setSelected(false);
@@ -276,6 +293,46 @@ void LookTest::boxesWearTheLook()
         }
     }
 
+}
+
+void LookTest::witnessNameReadable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short") << "Ula Pin" << true;
+    QTest::newRow("long") << "Ottokar Wendelin Abernathy" << true;
+    QTest::newRow("very long") << "Maximiliana Theodora Kasimira von Hohenstein-Brandtberg the Third of Orbit Seven" << false;
+}
+
+void LookTest::witnessNameReadable()
+{
+    // The name above the keyword list keeps a readable font and its whole text, and leaves the list alone.
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    auto* court = static_cast<frmCourt*>(openScreen(QStringLiteral("court")));
+    QVERIFY(court);
+    court->closeSelection();
+    const QString who = QStringLiteral("Currently interogating ") + name;
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        QLabel* label = court->lblWho;
+        if (whole) {
+            QCOMPARE(label->text(), who);
+        } else {
+            QVERIFY(label->text().startsWith(QStringLiteral("Currently interogating Maximiliana")));
+            QVERIFY(label->text().endsWith(QChar(0x2026)));
+            QCOMPARE(label->toolTip(), who);
+        }
+        QVERIFY(QFontInfo(label->font()).pixelSize() >= 11);
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        QVERIFY(label->geometry().bottom() < court->TalkList->geometry().top());
+        QCOMPARE(label->geometry().topLeft(), QPoint(630, 20));
+        seen = true;
+        court->TalkList->setCurrentRow(0);
+        court->talkOK->click();
+    });
+    QCOMPARE(court->askQuestion(who, {ListEntry{QStringLiteral("End interogation"), 0}}), 0);
+    QVERIFY(seen);
 }
 
 QTEST_MAIN(LookTest)
