@@ -245,7 +245,7 @@ void LookTest::boxesWearTheLook()
             // The box that has the keyboard shows it in its border.
             m_shell->stage().activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&m_shell->stage()));
-            const QPoint border(1, box->height() / 2);
+            const QPoint border(0, box->height() / 2);
             box->clearFocus();
             const QColor without = seen(shot(box), border);
             box->setFocus();
@@ -256,6 +256,19 @@ void LookTest::boxesWearTheLook()
         }
 
         if (auto* list = qobject_cast<QListWidget*>(box)) {
+            // The border and rows of the look cost no row that the plain list of the same size showed.
+            QListWidget plain;
+            plain.setFont(list->font());
+            plain.resize(list->size());
+            auto* plainRow = new QListWidgetItem(list->item(0)->text(), &plain);
+            plainRow->setFlags(list->item(0)->flags());
+            if (plainRow->flags() & Qt::ItemIsUserCheckable)
+                plainRow->setCheckState(Qt::Unchecked);
+            plain.show();
+            const int plainRows = plain.viewport()->height() / plain.sizeHintForRow(0);
+            const int rows = list->viewport()->height() / list->sizeHintForRow(0);
+            QVERIFY2(rows >= plainRows, what + " shows " + QByteArray::number(rows) + " rows, was " + QByteArray::number(plainRows));
+
             QListWidgetItem* first = list->item(0);
             first->setSelected(false);
             list->setCurrentRow(-1);
