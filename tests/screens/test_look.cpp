@@ -221,6 +221,9 @@ void LookTest::boxesWearTheLook()
             if (list->count() == 0)
                 list->addItem(QStringLiteral("Row"));
             list->setCurrentRow(0);
+            // A ticked row beside unticked ones, where a list has tick boxes.
+            if (list->count() > 1 && (list->item(1)->flags() & Qt::ItemIsUserCheckable))
+                list->item(1)->setCheckState(Qt::Checked);
         }
     // For a look by eye: QV_LOOK_SHOTS names a folder for a picture of each screen as it opened.
     if (const QString dir = qEnvironmentVariable("QV_LOOK_SHOTS"); !dir.isEmpty())
