@@ -1,5 +1,6 @@
 #include "stagewindow.h"
 
+#include "look.h"
 #include "media.h"
 
 #include <QApplication>
@@ -58,6 +59,8 @@ StageWindow::StageWindow(QWidget* parent)
     QPalette pal = m_surface->palette();
     pal.setColor(QPalette::Window, Qt::black);
     m_surface->setPalette(pal);
+    // Every page and overlay is placed on the surface, so the game's look is set here once.
+    applyGameLook(m_surface);
     m_proxy = m_scene->addWidget(m_surface);
     m_proxy->setPos(0, 0);
     m_proxy->setFocus();

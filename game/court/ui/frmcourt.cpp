@@ -29,26 +29,39 @@ QPushButton* pictureButton(QWidget* parent, const QString& name, const QString& 
     return b;
 }
 
+constexpr int kWhoHeight = 31;
+constexpr int kSmallestText = 11;
+
 QListWidget* listBox(QWidget* parent, const QString& name, QRect r)
 {
     auto* l = new QListWidget(parent);
     l->setObjectName(name);
     l->setGeometry(r);
     l->setFont(gameFont(QStringLiteral("Arial"), 13));
-    l->setStyleSheet(QStringLiteral("QListWidget{background:white; color:black; border:1px solid #404040;}"
-                                    "QListWidget::item:selected{background:#303070; color:white;}"));
     return l;
 }
 
-// lblWho is one small box: a long name takes a smaller font rather than losing its end.
-void fitWho(QLabel* label, const QString& text)
+// lblWho is one small box over the portrait: a long name takes a smaller font, down to the smallest the
+// stage still reads well, then a third line in the gap above the keyword list; only a name longer still
+// loses its end, shown whole in the tooltip.
+void fitWho(QLabel* label, const QString& text, int maxHeight)
 {
     label->setText(text);
-    for (int px = 12; px >= 8; --px) {
+    label->setToolTip(QString());
+    label->resize(label->width(), kWhoHeight);
+    for (int px = 12; px >= kSmallestText; --px) {
         label->setFont(gameFont(QStringLiteral("Arial"), px, true));
         if (label->heightForWidth(label->width()) <= label->height())
             return;
     }
+    label->resize(label->width(), qBound(kWhoHeight, label->heightForWidth(label->width()), maxHeight));
+    QString shown = text;
+    while (shown.size() > 1 && label->heightForWidth(label->width()) > label->height()) {
+        shown.chop(1);
+        label->setText(shown.trimmed() + QChar(0x2026));
+    }
+    if (label->text() != text)
+        label->setToolTip(text);
 }
 
 } // namespace
@@ -86,7 +99,7 @@ frmCourt::frmCourt(Shell& shell, QWidget* parent)
     talkPicture->setObjectName(QStringLiteral("talkPicture"));
     talkPicture->setGeometry(630, 20, 150, 200);
 
-    lblWho = makeLabel(this, QStringLiteral("lblWho"), QRect(630, 20, 150, 31), gameFont(QStringLiteral("Arial"), 12, true), Qt::white);
+    lblWho = makeLabel(this, QStringLiteral("lblWho"), QRect(630, 20, 150, kWhoHeight), gameFont(QStringLiteral("Arial"), 12, true), Qt::white);
     lblWho->setAlignment(Qt::AlignCenter);
     lblWho->setWordWrap(true);
     lblWho->setStyleSheet(QStringLiteral("color:white; background:rgba(0,0,0,150);"));
@@ -284,7 +297,7 @@ int frmCourt::askQuestion(const QString& who, const QList<ListEntry>& entries)
             (new QListWidgetItem(e.text, TalkList))->setData(Qt::UserRole, e.data);
         TalkList->setCurrentRow(-1);
     }
-    fitWho(lblWho, who);
+    fitWho(lblWho, who, TalkList->y() - lblWho->y());
     talkPicture->hide();
     for (QWidget* w : {static_cast<QWidget*>(lblWho), static_cast<QWidget*>(TalkList), static_cast<QWidget*>(talkOK)}) {
         w->show();
