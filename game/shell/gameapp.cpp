@@ -42,6 +42,8 @@ bool parseGameOptions(const QStringList& args, ShellOptions& options, QString& f
             options.skipIntro = true;
         else if (a == QLatin1String("--fast"))
             options.demoFast = true;
+        else if (a == QLatin1String("--quick-save"))
+            options.demoQuickSave = true;
         else if (a == QLatin1String("--demo") || a == QLatin1String("--until") || a == QLatin1String("--side")
                  || a == QLatin1String("--bot")) {
             if (i + 1 >= args.size()) {

@@ -25,6 +25,7 @@ struct ShellOptions {
     // verdict, --side defense or prosecution, --bot idle, diligent or oracle for the court).
     QString demoCase;
     bool demoFast = false;
+    bool demoQuickSave = false; // --quick-save: the first night screen's "Quick save" is clicked
     QString demoUntil;
     QString demoSide;
     QString demoBot;

@@ -70,13 +70,15 @@ public:
         }
         m_court = makeCourtBot(kind);
         const QFileInfo file(o.demoCase);
-        if (!file.exists()) {
+        // A bare name that is no file here is picked from the case list, as a player would.
+        const bool byName = !file.exists() && !o.demoCase.contains(QLatin1Char('/'));
+        if (!file.exists() && !byName) {
             std::fprintf(stderr, "quorvane: the case %s does not exist\n", qPrintable(o.demoCase));
             m_shell.endProgram(2);
             return;
         }
         m_summary.seed = o.seed.value_or(1);
-        m_summary.caseFileName = file.fileName();
+        m_summary.caseFileName = byName ? o.demoCase : file.fileName();
         m_summary.prosecution = o.demoSide == QLatin1String("prosecution");
         // The same seed at the same point as a headless run, so both play the same game.
         m_shell.game().rnd.seed(m_summary.seed);
@@ -93,17 +95,21 @@ public:
             m_shell.endProgram(2);
             return;
         }
-        // The case list shows the program folder; a case from elsewhere is read from where it lies.
-        const auto items = list->File1->findItems(file.fileName(), Qt::MatchExactly);
-        const bool inFolder = !items.isEmpty() && QFileInfo(QDir(programFolder()).filePath(file.fileName())) == file;
-        if (inFolder) {
+        // The case list shows the shipped and the user's cases; a case from elsewhere is read from where it lies.
+        const auto items = list->File1->findItems(m_summary.caseFileName, Qt::MatchExactly);
+        const bool inList = !items.isEmpty() && (byName || QFileInfo(caseFilePath(file.fileName())) == file);
+        if (inList) {
             list->File1->setCurrentItem(items.first());
             emit list->File1->itemClicked(items.first());
+        } else if (byName) {
+            std::fprintf(stderr, "quorvane: the case %s is not in the case list\n", qPrintable(o.demoCase));
+            m_shell.endProgram(2);
+            return;
         } else if (!selectCase(m_shell.game(), file.absolutePath(), file.fileName())) {
             m_shell.endProgram(2);
             return;
         }
-        if (m_shell.game().loadedCase.caseName.isEmpty() && m_shell.game().career.caseFileName != file.fileName()) {
+        if (m_shell.game().loadedCase.caseName.isEmpty() && m_shell.game().career.caseFileName != m_summary.caseFileName) {
             m_shell.endProgram(2);
             return;
         }
@@ -195,6 +201,10 @@ private:
             }
             if (auto* night = find<frmNight>()) {
                 m_planned = false;
+                if (m_shell.options().demoQuickSave && !m_quickSaved) {
+                    m_quickSaved = true;
+                    night->btnQuickSave->click();
+                }
                 QPointer<QPushButton> button(night->btnStartNewDay);
                 later([button] {
                     if (button)
@@ -309,6 +319,7 @@ private:
     bool m_planned = false;
     bool m_untilVerdict = true;
     bool m_inTrial = false;
+    bool m_quickSaved = false;
     CourtBotChoices m_court;
     QPointer<frmCourt> m_courtSeen;
     QPointer<QWidget> m_asking;
