@@ -6,6 +6,13 @@ if(NOT rc EQUAL 0 OR help STREQUAL "")
   message(FATAL_ERROR "${PROGRAM} --help failed (${rc})")
 endif()
 string(TOUPPER "${NAME}" upper)
+set(saves "")
+if(NAME STREQUAL "quorvane")
+  set(saves ".TP
+.I ~/.local/share/Quorvane/saves/
+saved games and the quick save (\\fI$XDG_DATA_HOME/Quorvane/saves\\fR)
+")
+endif()
 # roff reads a backslash as an escape and a leading dot or quote as a request.
 string(REPLACE "\\" "\\e" help "${help}")
 string(REGEX REPLACE "\n([.'])" "\n\\\\&\\1" help "\n${help}")
@@ -29,10 +36,7 @@ ${help}
 pictures, sounds, songs, texts and the shipped cases, beside the
 .I bin/
 folder the program runs from
-.TP
-.I ~/.local/share/Quorvane/saves/
-saved games and the quick save (\\fI$XDG_DATA_HOME/Quorvane/saves\\fR)
-.TP
+${saves}.TP
 .I ~/.local/share/Quorvane/cases/
 cases of your own, with their pictures beside them
 ")
