@@ -25,10 +25,11 @@ struct ShellOptions {
     // verdict, --side defense or prosecution, --bot idle, diligent or oracle for the court).
     QString demoCase;
     bool demoFast = false;
-    bool demoQuickSave = false; // --quick-save: the first night screen's "Quick save" is clicked
     QString demoUntil;
     QString demoSide;
     QString demoBot;
+    // --quick-save: the demo clicks "Quick save" on the first night screen.
+    bool demoQuickSave = false;
 };
 
 class Shell : public QObject {

@@ -95,6 +95,7 @@ err=$work/demo.err
 out=$(run_x "$bin/quorvane" --windowed --no-audio --demo "own case.qvx" --fast --seed 4 2>"$err") \
   || { cat "$err" >&2; fail "the user case did not play from the case list"; }
 grep -q '"verdict":"\(GUILTY\|INNOCENT\)"' <<<"$out" || fail "the user case did not reach a verdict: $out"
+! grep -q 'not in the case list' "$err" || fail "the user case is not in the case list: $(cat "$err")"
 ! grep -qi 'ownplanet' "$err" || fail "the user case's own picture was not found: $(cat "$err")"
 
 after=$(cd "$data" && find . | sort | md5sum)

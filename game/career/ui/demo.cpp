@@ -70,15 +70,13 @@ public:
         }
         m_court = makeCourtBot(kind);
         const QFileInfo file(o.demoCase);
-        // A bare name that is no file here is picked from the case list, as a player would.
-        const bool byName = !file.exists() && !o.demoCase.contains(QLatin1Char('/'));
-        if (!file.exists() && !byName) {
+        if (!file.exists()) {
             std::fprintf(stderr, "quorvane: the case %s does not exist\n", qPrintable(o.demoCase));
             m_shell.endProgram(2);
             return;
         }
         m_summary.seed = o.seed.value_or(1);
-        m_summary.caseFileName = byName ? o.demoCase : file.fileName();
+        m_summary.caseFileName = file.fileName();
         m_summary.prosecution = o.demoSide == QLatin1String("prosecution");
         // The same seed at the same point as a headless run, so both play the same game.
         m_shell.game().rnd.seed(m_summary.seed);
@@ -96,20 +94,19 @@ public:
             return;
         }
         // The case list shows the shipped and the user's cases; a case from elsewhere is read from where it lies.
-        const auto items = list->File1->findItems(m_summary.caseFileName, Qt::MatchExactly);
-        const bool inList = !items.isEmpty() && (byName || QFileInfo(caseFilePath(file.fileName())) == file);
-        if (inList) {
+        const auto items = list->File1->findItems(file.fileName(), Qt::MatchExactly);
+        const bool inFolder = !items.isEmpty() && QFileInfo(caseFilePath(file.fileName())) == file;
+        if (inFolder) {
             list->File1->setCurrentItem(items.first());
             emit list->File1->itemClicked(items.first());
-        } else if (byName) {
-            std::fprintf(stderr, "quorvane: the case %s is not in the case list\n", qPrintable(o.demoCase));
-            m_shell.endProgram(2);
-            return;
-        } else if (!selectCase(m_shell.game(), file.absolutePath(), file.fileName())) {
-            m_shell.endProgram(2);
-            return;
+        } else {
+            std::fprintf(stderr, "quorvane: %s is not in the case list; read from its folder\n", qPrintable(file.filePath()));
+            if (!selectCase(m_shell.game(), file.absolutePath(), file.fileName())) {
+                m_shell.endProgram(2);
+                return;
+            }
         }
-        if (m_shell.game().loadedCase.caseName.isEmpty() && m_shell.game().career.caseFileName != m_summary.caseFileName) {
+        if (m_shell.game().loadedCase.caseName.isEmpty() && m_shell.game().career.caseFileName != file.fileName()) {
             m_shell.endProgram(2);
             return;
         }
@@ -319,8 +316,8 @@ private:
     bool m_planned = false;
     bool m_untilVerdict = true;
     bool m_inTrial = false;
-    bool m_quickSaved = false;
     CourtBotChoices m_court;
+    bool m_quickSaved = false;
     QPointer<frmCourt> m_courtSeen;
     QPointer<QWidget> m_asking;
     QElapsedTimer m_askedFor;
