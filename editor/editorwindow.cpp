@@ -180,7 +180,11 @@ EditorWindow::EditorWindow(EditorPrompts* prompts, QWidget* parent)
     CommonDialog1 = new QFileDialog(this);
     CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
     CommonDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    CommonDialog1->setDirectory(programFolder());
+    // An installed program folder is read-only: new cases go where the game looks for the player's own.
+    if (QFileInfo(programFolder()).isWritable() || !QDir().mkpath(userCasesFolder()))
+        CommonDialog1->setDirectory(programFolder());
+    else
+        CommonDialog1->setDirectory(userCasesFolder());
     CommonDialog1->setDefaultSuffix(QStringLiteral("qvx"));
     CommonDialog1->setNameFilter(QStringLiteral("Case File (*.qvx)"));
 

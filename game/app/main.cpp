@@ -28,6 +28,7 @@ const char kHelp[] =
     "  --skip-intro                            start at the main menu\n"
     "  --seed N                                seed the random generator with N instead of the time of day\n"
     "  --folder DIR                            take pictures, sounds, texts and cases from DIR\n"
+    "  --quick-save                            with --demo: click \"Quick save\" on the first night\n"
     "  --demo CASE.qvx [--fast] [--until verdict|trial] [--side defense|prosecution] [--bot idle|diligent|oracle]\n"
     "                                          the bot plays CASE through the screens to the verdict (the\n"
     "                                          default) or to the first trial day, and prints the JSON line\n"
@@ -41,9 +42,15 @@ const char kHelp[] =
     "             [--bot idle|diligent|oracle] [--save-at-end FILE.sav]\n"
     "                                          a bot plays the case to the verdict (the default) or to the\n"
     "                                          trial's first morning; one JSON line per game\n"
+    "                                          (a bare CASE name is looked up as the case list finds it)\n"
     "  --save-to-json FILE.sav [-o OUT.json]   write a saved game as JSON (to standard output without -o)\n"
     "  --save-from-json FILE.json -o FILE.sav  build a save file from its JSON form\n"
-    "  --help, --version\n";
+    "  --help, --version\n\n"
+    "Files:\n"
+    "  The data (pictures, sounds, songs, texts, shipped cases) comes from share/quorvane beside the\n"
+    "  program's bin/ folder when installed, else from the program's own folder. Saves and the quick\n"
+    "  save go to ~/.local/share/Quorvane/saves ($XDG_DATA_HOME/Quorvane/saves); cases of your own go to\n"
+    "  ~/.local/share/Quorvane/cases, with their pictures beside them.\n";
 
 } // namespace
 

@@ -5,7 +5,11 @@
 #include "jury.h"
 #include "news.h"
 
+#include "casefile.h"
+#include "programfolder.h"
+
 #include <QDir>
+#include <QSet>
 
 namespace qv {
 
@@ -61,6 +65,28 @@ void applyCharacter(Game& g, const CharacterSheet& sheet)
     s.reputation = 50;
 }
 
+QStringList caseFileNames(QStringList* unreadable)
+{
+    const auto filter = QDir::Files | QDir::Hidden;
+    const auto order = QDir::Name | QDir::IgnoreCase;
+    QStringList names = QDir(programFolder()).entryList({QStringLiteral("*.qvx")}, filter, order);
+    QSet<QString> known;
+    for (const QString& n : names)
+        known.insert(n.toLower());
+    const QDir own(userCasesFolder());
+    for (const QString& n : own.entryList({QStringLiteral("*.qvx")}, filter, order)) {
+        if (known.contains(n.toLower()))
+            continue;
+        // Someone else's file: only what reads whole is offered.
+        CaseFile c;
+        if (loadCaseFile(own.filePath(n), c))
+            names << n;
+        else if (unreadable)
+            *unreadable << n;
+    }
+    return names;
+}
+
 bool selectCase(Game& g, const QString& folder, const QString& fileName, QString* error)
 {
     CaseFile c;
@@ -76,6 +102,7 @@ bool selectCase(Game& g, const QString& folder, const QString& fileName, QString
     g.loadedCase = std::move(c);
     g.career.caseFileName = fileName;
     g.career.caseInProgress = 0;
+    setCaseFolder(folder);
     return true;
 }
 

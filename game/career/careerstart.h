@@ -1,6 +1,7 @@
 #pragma once
 // A new lawyer, the choice of a case and the setting up of everything a case needs.
 #include <QString>
+#include <QStringList>
 
 namespace qv {
 
@@ -30,8 +31,12 @@ struct CharacterSheet {
 // "sTART GAME" on the character screen.
 void applyCharacter(Game& g, const CharacterSheet& sheet);
 
-// Clicking a case in the case list: reads folder/fileName into loadedCase. A case that cannot be read
-// leaves the game as it was and says why in `error`.
+// The case list: every case of the program folder, then every readable case of the user's cases folder that
+// the program folder does not already have by that name. Unreadable user cases are named in `unreadable`.
+QStringList caseFileNames(QStringList* unreadable = nullptr);
+
+// Clicking a case in the case list: reads folder/fileName into loadedCase and makes folder the case's folder
+// for its pictures. A case that cannot be read leaves the game as it was and says why in `error`.
 bool selectCase(Game& g, const QString& folder, const QString& fileName, QString* error = nullptr);
 
 // "START GAME" on the case list: sets up the selected case, in the documented order.

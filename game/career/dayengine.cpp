@@ -9,6 +9,7 @@
 #include "persons.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace qv {
 
@@ -293,7 +294,9 @@ void endTurn(Game& g)
 bool quickSave(Game& g, const QString& folder, QString* error)
 {
     QString why;
-    if (saveCareer(QDir(folder).filePath(QStringLiteral("Quick Save.sav")), g.career, &why))
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        why = QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
+    else if (saveCareer(QDir(folder).filePath(QStringLiteral("Quick Save.sav")), g.career, &why))
         return true;
     if (g.stage)
         g.st().showMessage(QStringLiteral("The game could not be saved.\n") + why);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QStandardPaths>
 
 namespace qv {
 namespace {
@@ -56,12 +57,100 @@ QString findIn(const QString& dir, const QString& component)
 
 QString programFolder()
 {
-    if (folderSetting().isEmpty() && QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
+    if (folderSetting().isEmpty() && QCoreApplication::instance()) {
+        const QString bin = QCoreApplication::applicationDirPath();
+#ifdef QV_DATA_FROM_BIN
+        // Installed: the data lies in share/quorvane of the same prefix, wherever the prefix was moved.
+        const QString installed = QDir::cleanPath(bin + QStringLiteral("/" QV_DATA_FROM_BIN));
+        if (QFileInfo(installed).isDir())
+            return installed;
+#endif
+        return bin;
+    }
     return folderSetting();
 }
 
-void setProgramFolder(const QString& folder) { folderSetting() = QDir(folder).absolutePath(); }
+void setProgramFolder(const QString& folder) { folderSetting() = folder.isEmpty() ? QString() : QDir(folder).absolutePath(); }
+
+namespace {
+
+QMutex foldersLock;
+
+QString& userSetting()
+{
+    static QString folder;
+    return folder;
+}
+
+QString& caseSetting()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString userFolder()
+{
+    QMutexLocker lock(&foldersLock);
+    if (!userSetting().isEmpty())
+        return userSetting();
+    // The application's own data folder, spelled out so that the tools (no application object) and the
+    // windows agree on it.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Quorvane");
+}
+
+void setUserFolder(const QString& folder)
+{
+    QMutexLocker lock(&foldersLock);
+    userSetting() = folder.isEmpty() ? QString() : QDir(folder).absolutePath();
+}
+
+QString savesFolder() { return userFolder() + QStringLiteral("/saves"); }
+QString userCasesFolder() { return userFolder() + QStringLiteral("/cases"); }
+
+QString makeSavesFolder(QString* error)
+{
+    const QString folder = savesFolder();
+    if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
+        return folder;
+    if (error)
+        *error = QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
+    return QString();
+}
+
+QString caseFilePath(const QString& fileName)
+{
+    const QString shipped = QDir(programFolder()).filePath(fileName);
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) || QFileInfo(shipped).isFile())
+        return shipped;
+    const QString own = QDir(userCasesFolder()).filePath(fileName);
+    return QFileInfo(own).isFile() ? own : shipped;
+}
+
+void setCaseFolder(const QString& folder)
+{
+    QMutexLocker lock(&foldersLock);
+    caseSetting() = folder.isEmpty() ? QString() : QDir(folder).absolutePath();
+}
+
+QString caseFolder()
+{
+    QMutexLocker lock(&foldersLock);
+    return caseSetting();
+}
+
+QString resolveProgramFile(const QString& name, const QString& extension)
+{
+    const QString program = programFolder();
+    const QString own = caseFolder();
+    if (!own.isEmpty() && own != program) {
+        const QString path = resolveFile(own, name, extension);
+        if (!path.isEmpty())
+            return path;
+    }
+    return resolveFile(program, name, extension);
+}
 
 QString pictureFileName(const QString& name)
 {

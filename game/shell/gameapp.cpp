@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstring>
 
@@ -40,6 +41,8 @@ bool parseGameOptions(const QStringList& args, ShellOptions& options, QString& f
             options.noAudio = true;
         else if (a == QLatin1String("--skip-intro"))
             options.skipIntro = true;
+        else if (a == QLatin1String("--quick-save"))
+            options.demoQuickSave = true;
         else if (a == QLatin1String("--fast"))
             options.demoFast = true;
         else if (a == QLatin1String("--demo") || a == QLatin1String("--until") || a == QLatin1String("--side")
@@ -115,6 +118,9 @@ int runGame(int argc, char** argv, const std::function<void(Shell&)>& install)
     }
     if (!folder.isEmpty())
         setProgramFolder(folder);
+    // A bare demo case name that is no file here is the case of that name in the case list.
+    if (!options.demoCase.isEmpty() && !QFileInfo::exists(options.demoCase) && !options.demoCase.contains(QLatin1Char('/')))
+        options.demoCase = caseFilePath(options.demoCase);
 #ifdef QV_HAVE_GAME_FONTS
     registerGameFonts(programFolder());
 #endif

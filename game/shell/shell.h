@@ -33,6 +33,8 @@ struct ShellOptions {
     QString demoUntil;
     QString demoSide;
     QString demoBot;
+    // --quick-save: the demo clicks "Quick save" on the first night screen.
+    bool demoQuickSave = false;
 };
 
 class Shell : public QObject {

@@ -3,6 +3,7 @@
 #include "careerstate.h"
 #include "game.h"
 #include "headlessstage.h"
+#include "programfolder.h"
 #include "simulation.h"
 #include "trialrun.h"
 
@@ -87,6 +88,9 @@ int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
         return fail(QStringLiteral("--until takes trial or verdict\n") + QLatin1String(kUsage));
     o.untilVerdict = until == QLatin1String("verdict");
 
+    // A bare name that is no file here is a case of the case list: shipped, or the user's own.
+    if (!QFileInfo::exists(casePath) && !casePath.contains(QLatin1Char('/')))
+        casePath = caseFilePath(casePath);
     CaseFile caseFile;
     QString error;
     if (!loadCaseFile(casePath, caseFile, &error))

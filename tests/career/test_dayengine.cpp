@@ -5,6 +5,7 @@
 #include "organiser.h"
 #include "rulesfixture.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace qv;
@@ -297,6 +298,12 @@ TEST_F(DayEngine, QuickSaveWritesTheNightState)
     EXPECT_EQ(saved.currentTurn, 0);
     EXPECT_EQ(saved.currentTime, QStringLiteral("0750"));
     EXPECT_EQ(saved.currentDay, 2);
-    EXPECT_FALSE(quickSave(g, dir.filePath(QStringLiteral("no/such/folder"))));
+    // A missing saves folder is made; one that cannot be made (a file lies in the way) is told once.
+    EXPECT_TRUE(quickSave(g, dir.filePath(QStringLiteral("new/saves"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("new/saves/Quick Save.sav"))));
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(quickSave(g, dir.filePath(QStringLiteral("file/saves"))));
     EXPECT_EQ(eventsOf(QStringLiteral("message")).size(), 1);
 }

@@ -33,6 +33,8 @@ private slots:
     void saveNameRules();
     void saveAndLoadPreview();
     void unreadableSaveLeavesGameAlone();
+    void userCasesJoinTheCaseList();
+    void savesLiveInTheUserFolder();
     void firstDayThroughTheScreens();
     void demoPlaysToTheTrial();
 
@@ -48,7 +50,7 @@ private:
     }
     // Clicks the "OK" of the message overlay that the next wait shows, keeping its text.
     void answerMessage(QString* text = nullptr);
-    void writeCase(const QString& name, int trialStartDay = 3);
+    void writeCase(const QString& name, int trialStartDay = 3, const QString& path = QString());
     std::unique_ptr<test::ProgramFolderFixture> m_folder;
     std::unique_ptr<Shell> m_shell;
 };
@@ -79,14 +81,14 @@ void CareerScreensTest::answerMessage(QString* text)
     });
 }
 
-void CareerScreensTest::writeCase(const QString& name, int trialStartDay)
+void CareerScreensTest::writeCase(const QString& name, int trialStartDay, const QString& path)
 {
     Rnd r(11);
     CaseShape shape;
     shape.trialStartDay = trialStartDay;
     CaseFile c = makeCase(r, shape);
     c.caseName = name.section(QLatin1Char('.'), 0, 0).toUpper();
-    QVERIFY(saveCaseFile(m_folder->path(name), c));
+    QVERIFY(saveCaseFile(path.isEmpty() ? m_folder->path(name) : path, c));
 }
 
 void CareerScreensTest::nameBoxLimits()
@@ -295,11 +297,11 @@ void CareerScreensTest::saveAndLoadPreview()
     QTest::keyClicks(save->SaveName, QStringLiteral("../up"));
     save->btnOK->click();
     QVERIFY(text.contains(QStringLiteral("cannot hold")));
-    QVERIFY(!QFile::exists(m_folder->path(QStringLiteral("../up.sav"))));
+    QVERIFY(!QFile::exists(m_folder->userPath(QStringLiteral("up.sav"))));
     save->SaveName->clear();
     QTest::keyClicks(save->SaveName, QStringLiteral("First.sav"));
     save->btnOK->click();
-    QVERIFY(QFile::exists(m_folder->path(QStringLiteral("First.sav"))));
+    QVERIFY(QFile::exists(m_folder->userPath(QStringLiteral("saves/First.sav"))));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     openSaveLoad(*m_shell, m_shell->menu(), false);
@@ -329,6 +331,94 @@ void CareerScreensTest::unreadableSaveLeavesGameAlone()
     QVERIFY(text.contains(QStringLiteral("cannot be read")));
     QCOMPARE(g.career.playerName, QStringLiteral("Kept"));
     QVERIFY(load->isVisible());
+}
+
+void CareerScreensTest::userCasesJoinTheCaseList()
+{
+    writeCase(QStringLiteral("alpha.qvx"));
+    QVERIFY(QDir().mkpath(m_folder->userPath(QStringLiteral("cases"))));
+    writeCase(QStringLiteral("mine.qvx"), 3, m_folder->userPath(QStringLiteral("cases/mine.qvx")));
+    // The program folder's case wins over a user case of the same name; a file that is no case is left out.
+    writeCase(QStringLiteral("shadowed.qvx"), 3, m_folder->userPath(QStringLiteral("cases/ALPHA.qvx")));
+    QFile broken(m_folder->userPath(QStringLiteral("cases/broken.qvx")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("no case");
+    broken.close();
+    // A picture the user case brings beside it, and one of the same name in the program folder.
+    m_folder->picture(QStringLiteral("case1.jpg"), QSize(8, 8), Qt::red);
+    QImage own(8, 8, QImage::Format_RGB32);
+    own.fill(Qt::green);
+    QVERIFY(own.save(m_folder->userPath(QStringLiteral("cases/CASE1.jpg"))));
+
+    QString text;
+    showCaseList(*m_shell);
+    answerMessage(&text);
+    auto* list = page<frmVarnok>();
+    QVERIFY(list);
+    QStringList names;
+    for (int i = 0; i < list->File1->count(); ++i)
+        names << list->File1->item(i)->text();
+    QCOMPARE(names, (QStringList{"alpha.qvx", "mine.qvx"}));
+    QTRY_VERIFY(text.contains(QStringLiteral("cannot be read and are left out: broken.qvx")));
+
+    emit list->File1->itemClicked(list->File1->item(1));
+    QCOMPARE(m_shell->game().career.caseFileName, QStringLiteral("mine.qvx"));
+    QCOMPARE(m_shell->game().loadedCase.caseName, QStringLiteral("MINE"));
+    // JPEG keeps the colour only nearly.
+    auto shown = [] { return loadPicture(QStringLiteral("\\case1"), QSize(8, 8)).toImage().pixelColor(2, 2); };
+    QVERIFY(shown().green() > 200 && shown().red() < 50);
+    emit list->File1->itemClicked(list->File1->item(0));
+    QCOMPARE(m_shell->game().loadedCase.caseName, QStringLiteral("ALPHA"));
+    QVERIFY(shown().red() > 200 && shown().green() < 50);
+}
+
+void CareerScreensTest::savesLiveInTheUserFolder()
+{
+    writeCase(QStringLiteral("c.qvx"));
+    // A save an older portable copy left in the program folder is listed and loads.
+    CareerState old;
+    old.playerName = QStringLiteral("Old Timer");
+    QVERIFY(saveCareer(m_folder->path(QStringLiteral("Old.sav")), old));
+    Game& g = m_shell->game();
+    g.career.playerName = QStringLiteral("Ana");
+    openSaveLoad(*m_shell, m_shell->menu(), true);
+    auto* save = page<frmSaveLoad>();
+    QVERIFY(save);
+    QTest::keyClicks(save->SaveName, QStringLiteral("New"));
+    save->btnOK->click();
+    QVERIFY(QFile::exists(m_folder->userPath(QStringLiteral("saves/New.sav"))));
+    QVERIFY(!QFile::exists(m_folder->path(QStringLiteral("New.sav"))));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    openSaveLoad(*m_shell, m_shell->menu(), false);
+    auto* load = page<frmSaveLoad>();
+    QVERIFY(load);
+    QCOMPARE(load->slotList->count(), 2);
+    QCOMPARE(load->slotList->item(0)->text(), QStringLiteral("New.sav"));
+    load->slotList->setCurrentRow(1);
+    emit load->slotList->itemClicked(load->slotList->item(1));
+    QVERIFY(load->lblInfo->text().startsWith(QStringLiteral("PLAYER: Old Timer")));
+    load->btnOK->click();
+    QCOMPARE(g.career.playerName, QStringLiteral("Old Timer"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A user folder that cannot be made: the player is told, the running game and the saves stay.
+    QFile blocker(m_folder->dir.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    setUserFolder(m_folder->dir.filePath(QStringLiteral("blocker/user")));
+    openSaveLoad(*m_shell, m_shell->menu(), true);
+    save = page<frmSaveLoad>();
+    QVERIFY(save);
+    QTest::keyClicks(save->SaveName, QStringLiteral("Lost"));
+    QString text;
+    answerMessage(&text);
+    save->btnOK->click();
+    QVERIFY(text.contains(QStringLiteral("could not be saved")));
+    QVERIFY(text.contains(QStringLiteral("cannot be created")));
+    QVERIFY(save->isVisible());
+    QCOMPARE(g.career.playerName, QStringLiteral("Old Timer"));
+    QVERIFY(QFile::exists(m_folder->userPath(QStringLiteral("saves/New.sav"))));
 }
 
 void CareerScreensTest::firstDayThroughTheScreens()
@@ -387,7 +477,7 @@ void CareerScreensTest::firstDayThroughTheScreens()
     QCOMPARE(m_shell->game().career.currentDay, quint8(2));
     night->btnQuickSave->click();
     CareerState saved;
-    QVERIFY(loadCareer(m_folder->path(QStringLiteral("Quick Save.sav")), saved));
+    QVERIFY(loadCareer(m_folder->userPath(QStringLiteral("saves/Quick Save.sav")), saved));
     QCOMPARE(saved.currentTime, QStringLiteral("0750"));
     QCOMPARE(int(saved.currentDay), 2);
 }

@@ -22,6 +22,8 @@ struct ProgramFolderFixture {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
         QDir().mkpath(dir.filePath(QStringLiteral("program/ui")));
         setProgramFolder(dir.filePath(QStringLiteral("program")));
+        setUserFolder(dir.filePath(QStringLiteral("user")));
+        setCaseFolder(QString());
         resetMissingReports();
         // Songs only need to exist: the silent player times a file it cannot read with its default length.
         for (int n = 1; n <= 10; ++n)
@@ -29,9 +31,16 @@ struct ProgramFolderFixture {
         touch(QStringLiteral("intro.mp3"));
         saveCareer(path(QStringLiteral("empty.dat")), CareerState{});
     }
-    ~ProgramFolderFixture() { setProgramFolder(QString()); }
+    ~ProgramFolderFixture()
+    {
+        setProgramFolder(QString());
+        setUserFolder(QString());
+        setCaseFolder(QString());
+    }
 
     QString path(const QString& name) const { return dir.filePath(QStringLiteral("program/") + name); }
+    // The per-user folder: saves/ and cases/.
+    QString userPath(const QString& name) const { return dir.filePath(QStringLiteral("user/") + name); }
     void touch(const QString& name, const QByteArray& bytes = QByteArray()) const
     {
         QFile f(path(name));

@@ -9,6 +9,7 @@
 #include "shell.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <QValidator>
 
@@ -171,12 +172,6 @@ void frmCharacter::redraw()
     Photo->setPixmap(loadPicture(bigPortraitPath(m_sheet.race, m_sheet.female), QSize(270, 360)));
 }
 
-QStringList frmVarnok::caseFiles(const QString& folder)
-{
-    QDir dir(folder);
-    return dir.entryList({QStringLiteral("*.qvx")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-}
-
 frmVarnok::frmVarnok(Shell& shell, QWidget* parent)
     : QWidget(parent)
     , m_shell(shell)
@@ -191,7 +186,13 @@ frmVarnok::frmVarnok(Shell& shell, QWidget* parent)
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(30, 70, 220, 400);
     File1->setFont(gameFont(QStringLiteral("Arial"), 14));
-    File1->addItems(caseFiles(programFolder()));
+    QStringList unreadable;
+    File1->addItems(caseFileNames(&unreadable));
+    if (!unreadable.isEmpty()) {
+        // Told once the list is up; the readable cases stay playable.
+        const QString text = QStringLiteral("These cases cannot be read and are left out: ") + unreadable.join(QStringLiteral(", "));
+        QTimer::singleShot(0, this, [this, text] { m_shell.stage().message(QStringLiteral("Cases"), text); });
+    }
 
     frame = new QLabel(this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -245,7 +246,7 @@ void frmVarnok::caseClicked(QListWidgetItem* item)
     if (!item)
         return;
     Game& g = m_shell.game();
-    if (!selectCase(g, programFolder(), item->text()))
+    if (!selectCase(g, QFileInfo(caseFilePath(item->text())).absolutePath(), item->text()))
         return;
     lblTitle.setText(g.loadedCase.caseName);
     lblIntro->setText(g.loadedCase.levelIntroduction);

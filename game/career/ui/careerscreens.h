@@ -57,9 +57,6 @@ public:
     QPushButton* btnOptions = nullptr;
     QPushButton* btnBack = nullptr;
 
-    // The *.qvx files of the program folder, hidden ones included, in name order.
-    static QStringList caseFiles(const QString& folder);
-
 private:
     void caseClicked(QListWidgetItem* item);
     void setCaseShown(bool shown);

@@ -101,7 +101,7 @@ frmNight::frmNight(Shell& shell, QWidget* parent)
         openGameScreen(shell.game());
     });
     // A failure is told by the rule; a success needs no answer.
-    connect(btnQuickSave, &QPushButton::clicked, this, [this] { quickSave(m_shell.game(), programFolder()); });
+    connect(btnQuickSave, &QPushButton::clicked, this, [this] { quickSave(m_shell.game(), savesFolder()); });
     connect(btnOptions, &QPushButton::clicked, this, [this] { m_shell.openOptions(this); });
 }
 

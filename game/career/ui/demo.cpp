@@ -122,15 +122,18 @@ private:
             m_shell.endProgram(2);
             return;
         }
-        // The case list shows the program folder; a case from elsewhere is read from where it lies.
+        // The case list shows the shipped and the user's cases; a case from elsewhere is read from where it lies.
         const auto items = list->File1->findItems(file.fileName(), Qt::MatchExactly);
-        const bool inFolder = !items.isEmpty() && QFileInfo(QDir(programFolder()).filePath(file.fileName())) == file;
+        const bool inFolder = !items.isEmpty() && QFileInfo(caseFilePath(file.fileName())) == file;
         if (inFolder) {
             list->File1->setCurrentItem(items.first());
             emit list->File1->itemClicked(items.first());
-        } else if (!selectCase(m_shell.game(), file.absolutePath(), file.fileName())) {
-            m_shell.endProgram(2);
-            return;
+        } else {
+            std::fprintf(stderr, "quorvane: %s is not in the case list; read from its folder\n", qPrintable(file.filePath()));
+            if (!selectCase(m_shell.game(), file.absolutePath(), file.fileName())) {
+                m_shell.endProgram(2);
+                return;
+            }
         }
         if (m_shell.game().loadedCase.caseName.isEmpty() && m_shell.game().career.caseFileName != file.fileName()) {
             m_shell.endProgram(2);
@@ -223,6 +226,10 @@ private:
             }
             if (auto* night = find<frmNight>()) {
                 m_planned = false;
+                if (m_shell.options().demoQuickSave && !m_quickSaved) {
+                    m_quickSaved = true;
+                    night->btnQuickSave->click();
+                }
                 QPointer<QPushButton> button(night->btnStartNewDay);
                 later([button] {
                     if (button)
@@ -346,6 +353,7 @@ private:
     bool m_untilVerdict = true;
     bool m_inTrial = false;
     CourtBotChoices m_court;
+    bool m_quickSaved = false;
     QPointer<frmCourt> m_courtSeen;
     QPointer<QWidget> m_asking;
     QElapsedTimer m_askedFor;

@@ -13,7 +13,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -114,7 +117,7 @@ frmSaveLoad::frmSaveLoad(Shell& shell, QWidget* caller, bool saveMode, QWidget* 
     connect(btnOK, &QPushButton::clicked, this, [this] { m_save ? save() : load(); });
     connect(btnDelete, &QPushButton::clicked, this, [this] {
         if (QListWidgetItem* item = slotList->currentItem())
-            QFile::remove(QDir(programFolder()).filePath(item->text()));
+            QFile::remove(item->data(Qt::UserRole).toString());
         fillList();
         refreshInfo();
     });
@@ -127,8 +130,24 @@ frmSaveLoad::frmSaveLoad(Shell& shell, QWidget* caller, bool saveMode, QWidget* 
 void frmSaveLoad::fillList()
 {
     slotList->clear();
-    slotList->addItems(QDir(programFolder()).entryList({QStringLiteral("*.sav")}, QDir::Files | QDir::Hidden,
-                                                        QDir::Name | QDir::IgnoreCase));
+    // The player's saves, then those an older portable copy left in the program folder (loadable, never
+    // written again); a name the player's folder has already is the player's.
+    QStringList seen;
+    QList<QPair<QString, QString>> found;
+    for (const QString& folder : {savesFolder(), programFolder()}) {
+        const QDir dir(folder);
+        for (const QString& n : dir.entryList({QStringLiteral("*.sav")}, QDir::Files | QDir::Hidden)) {
+            if (seen.contains(n, Qt::CaseInsensitive))
+                continue;
+            seen << n;
+            found.append({n, dir.filePath(n)});
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+    for (const auto& [name, path] : found) {
+        auto* item = new QListWidgetItem(name, slotList);
+        item->setData(Qt::UserRole, path);
+    }
     if (slotList->count() > 0)
         slotList->setCurrentRow(0);
 }
@@ -151,10 +170,10 @@ void frmSaveLoad::refreshInfo()
     }
     // The preview shows whatever could be read; a damaged save is no reason to stop.
     CareerState preview;
-    loadCareer(QDir(programFolder()).filePath(item->text()), preview);
+    loadCareer(item->data(Qt::UserRole).toString(), preview);
     CaseFile previewCase;
     if (preview.caseInProgress == -1 && !preview.caseFileName.isEmpty())
-        loadCaseFile(QDir(programFolder()).filePath(preview.caseFileName), previewCase);
+        loadCaseFile(caseFilePath(preview.caseFileName), previewCase);
     lblInfo->setText(savePreviewText(preview, previewCase.caseName));
 }
 
@@ -167,7 +186,9 @@ void frmSaveLoad::save()
         return;
     }
     QString why;
-    if (!saveCareer(QDir(programFolder()).filePath(file), m_shell.game().career, &why)) {
+    // Saves go to the player's own folder: an installed program folder is read-only.
+    const QString folder = makeSavesFolder(&why);
+    if (folder.isEmpty() || !saveCareer(QDir(folder).filePath(file), m_shell.game().career, &why)) {
         m_shell.stage().message(QStringLiteral("Save Game"), QStringLiteral("The game could not be saved.\n") + why);
         return;
     }
@@ -182,12 +203,13 @@ void frmSaveLoad::load()
     // Read everything first: a save or a case that cannot be read leaves the running game as it was.
     CareerState state;
     QString why;
-    if (!loadCareer(QDir(programFolder()).filePath(item->text()), state, &why)) {
+    if (!loadCareer(item->data(Qt::UserRole).toString(), state, &why)) {
         m_shell.stage().message(QStringLiteral("Load Game"), QStringLiteral("The saved game cannot be read.\n") + why);
         return;
     }
     CaseFile c;
-    if (state.caseInProgress == -1 && !loadCaseFile(QDir(programFolder()).filePath(state.caseFileName), c, &why)) {
+    const QString casePath = caseFilePath(state.caseFileName);
+    if (state.caseInProgress == -1 && !loadCaseFile(casePath, c, &why)) {
         m_shell.stage().message(QStringLiteral("Load Game"),
                                 QStringLiteral("The case %1 of this save cannot be read.\n%2").arg(state.caseFileName, why));
         return;
@@ -206,6 +228,7 @@ void frmSaveLoad::load()
         return;
     }
     g.loadedCase = std::move(c);
+    setCaseFolder(QFileInfo(casePath).absolutePath());
     if (m_shell.hasAudio() || !m_shell.options().noAudio) {
         m_shell.audio().StopMusic();
         m_shell.audio().switchPlaylist(g.loadedCase.songNumber);
@@ -226,8 +249,11 @@ void frmSaveLoad::back()
     Game& g = m_shell.game();
     if (!g.career.caseFileName.isEmpty()) {
         CaseFile c;
-        if (loadCaseFile(QDir(programFolder()).filePath(g.career.caseFileName), c))
+        const QString path = caseFilePath(g.career.caseFileName);
+        if (loadCaseFile(path, c)) {
             g.loadedCase = std::move(c);
+            setCaseFolder(QFileInfo(path).absolutePath());
+        }
     }
     close();
 }
