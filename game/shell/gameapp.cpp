@@ -119,8 +119,13 @@ int runGame(int argc, char** argv, const std::function<void(Shell&)>& install)
     if (!folder.isEmpty())
         setProgramFolder(folder);
     // A bare demo case name that is no file here is the case of that name in the case list.
-    if (!options.demoCase.isEmpty() && !QFileInfo::exists(options.demoCase) && !options.demoCase.contains(QLatin1Char('/')))
-        options.demoCase = caseFilePath(options.demoCase);
+    const auto listedCase = [](QString& name) {
+        if (!name.isEmpty() && !QFileInfo::exists(name) && !name.contains(QLatin1Char('/')))
+            name = caseFilePath(name);
+    };
+    listedCase(options.demoCase);
+    for (QString& name : options.demoMoreCases)
+        listedCase(name);
 #ifdef QV_HAVE_GAME_FONTS
     registerGameFonts(programFolder());
 #endif
