@@ -24,7 +24,8 @@ Shell::Shell(const ShellOptions& options, QObject* parent)
 {
     g_shell = this;
     // Tests and machines without a screen get the silent players, which keep the timing without a device.
-    if (qEnvironmentVariableIsSet("QV_NO_AUDIO") || QGuiApplication::platformName() == QLatin1String("offscreen"))
+    if (qEnvironmentVariableIsSet("QV_NO_AUDIO")
+        || (QGuiApplication::platformName() == QLatin1String("offscreen") && !options.realAudioOffscreen))
         m_options.noAudio = true;
     m_game.waitSpeed = waitSpeed();
     m_game.programFolder = programFolder();
