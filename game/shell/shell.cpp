@@ -94,6 +94,8 @@ int Shell::openOptions(QWidget* opener)
     m_stage->setBusyCursor(false);
     const int result = m_stage->execOverlay(options, QPoint(0, 0));
     delete options;
+    // Kept at once: a game that ends without QUIT keeps the volumes chosen here.
+    writeAudioSettings(currentAudioSettings());
     if (result == frmOptions::QuitToMenu) {
         if (opener && opener != m_menu)
             m_stage->closePage(opener);
