@@ -34,10 +34,14 @@ private slots:
     void saveNameRules_data();
     void saveNameRules();
     void saveAndLoadPreview();
+    void listsFollowTheKeys();
+    void damagedSavePreview();
     void unreadableSaveLeavesGameAlone();
     void firstDayThroughTheScreens();
     void doubleClickActsOnce_data();
     void doubleClickActsOnce();
+    void loadFromOptionsClosesTheOldGame_data();
+    void loadFromOptionsClosesTheOldGame();
     void demoPlaysToTheTrial();
 
 private:
@@ -358,6 +362,68 @@ void CareerScreensTest::saveAndLoadPreview()
     QVERIFY(!load->btnDelete->isVisible());
 }
 
+void CareerScreensTest::listsFollowTheKeys()
+{
+    // The arrow keys move the current file; what is shown and what the buttons act on follow it.
+    writeCase(QStringLiteral("alpha.qvx"));
+    writeCase(QStringLiteral("beta.qvx"));
+    showCaseList(*m_shell);
+    auto* cases = page<frmVarnok>();
+    QVERIFY(cases);
+    QVERIFY(!cases->findChild<QLabel*>(QStringLiteral("lblCases")));
+    cases->File1->setFocus();
+    cases->File1->setCurrentRow(0);
+    QCOMPARE(cases->lblTitle.text->text(), QStringLiteral("ALPHA"));
+    QTest::keyClick(cases->File1, Qt::Key_Down);
+    QCOMPARE(cases->lblTitle.text->text(), QStringLiteral("BETA"));
+    QVERIFY(cases->btnStart->isEnabled());
+    QCOMPARE(m_shell->game().career.caseFileName, QStringLiteral("beta.qvx"));
+    m_shell->stage().closePage(cases);
+
+    CareerState ann, bob;
+    ann.playerName = QStringLiteral("Ann");
+    bob.playerName = QStringLiteral("Bob");
+    QVERIFY(saveCareer(m_folder->path(QStringLiteral("A.sav")), ann));
+    QVERIFY(saveCareer(m_folder->path(QStringLiteral("B.sav")), bob));
+    openSaveLoad(*m_shell, m_shell->menu(), false);
+    auto* load = page<frmSaveLoad>();
+    QVERIFY(load);
+    QVERIFY(load->lblInfo->text().startsWith(QStringLiteral("PLAYER: Ann")));
+    QTest::keyClick(load->slotList, Qt::Key_Down);
+    QVERIFY(load->lblInfo->text().startsWith(QStringLiteral("PLAYER: Bob")));
+    load->btnDelete->click();
+    QVERIFY(QFile::exists(m_folder->path(QStringLiteral("A.sav"))));
+    QVERIFY(!QFile::exists(m_folder->path(QStringLiteral("B.sav"))));
+    QVERIFY(load->lblInfo->text().startsWith(QStringLiteral("PLAYER: Ann")));
+    load->btnBack->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(saveCareer(m_folder->path(QStringLiteral("B.sav")), bob));
+    openSaveLoad(*m_shell, m_shell->menu(), true);
+    auto* save = page<frmSaveLoad>();
+    QVERIFY(save);
+    QCOMPARE(save->SaveName->text(), QString());
+    QTest::keyClick(save->slotList, Qt::Key_Down);
+    QCOMPARE(save->SaveName->text(), QStringLiteral("B"));
+    QTest::keyClick(save->slotList, Qt::Key_Up);
+    QCOMPARE(save->SaveName->text(), QStringLiteral("A"));
+}
+
+void CareerScreensTest::damagedSavePreview()
+{
+    // A save cut short after the reputation still shows the player and the reputation.
+    CareerState s;
+    s.playerName = QStringLiteral("Ann");
+    s.reputation = 61;
+    QByteArray bytes;
+    QVERIFY(encodeRecord(s, bytes));
+    m_folder->touch(QStringLiteral("Cut.sav"), bytes.left(40));
+    openSaveLoad(*m_shell, m_shell->menu(), false);
+    auto* load = page<frmSaveLoad>();
+    QVERIFY(load);
+    QCOMPARE(load->lblInfo->text(), QStringLiteral("PLAYER: Ann\nREPUTATION: 61"));
+}
+
 void CareerScreensTest::unreadableSaveLeavesGameAlone()
 {
     m_folder->touch(QStringLiteral("Broken.sav"), "garbage");
@@ -559,6 +625,94 @@ void CareerScreensTest::doubleClickActsOnce()
     // Nothing of the game stays half-open: one page shows, and it takes the mouse.
     QVERIFY(stage.currentPage());
     QVERIFY(stage.currentPage()->isEnabled());
+}
+
+void CareerScreensTest::loadFromOptionsClosesTheOldGame_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("night screen, night save on a short Saturday") << "night" << 6 << "0750";
+    QTest::newRow("night screen, save in the day") << "night" << 3 << "1015";
+    QTest::newRow("case list, night save") << "cases" << 2 << "0750";
+    QTest::newRow("case list, Saturday morning save") << "cases" << 6 << "1015";
+}
+
+void CareerScreensTest::loadFromOptionsClosesTheOldGame()
+{
+    QFETCH(QString, opener);
+    QFETCH(int, day);
+    QFETCH(QString, time);
+    freshCase();
+    Game& g = m_shell->game();
+    g.career.currentDay = quint8(day);
+    g.career.currentTime = time;
+    g.career.currentTurn = time == QLatin1String("0750") ? 0 : 2;
+    QVERIFY(saveCareer(m_folder->path(QStringLiteral("Evening.sav")), g.career));
+    g.career.currentDay = 1;
+    g.career.currentTime = QStringLiteral("0750");
+    g.career.currentTurn = 0;
+
+    // The player opens the options from the night screen or the case list and loads the save.
+    StageWindow& stage = m_shell->stage();
+    bool saveScreenBehindPlanning = false;
+    bool loaded = false;
+    int settled = 0;
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, this, [&] {
+        QWidget* surface = stage.surface();
+        ++settled;
+        if (auto* options = surface->findChild<frmOptions*>(); options && options->isVisible() && !loaded) {
+            if (auto* load = page<frmSaveLoad>()) {
+                loaded = true;
+                QTimer::singleShot(0, load->btnOK, &QPushButton::click);
+            } else {
+                QTimer::singleShot(0, options->Command3, &QPushButton::click);
+            }
+            settled = 0;
+            return;
+        }
+        for (auto* visor : surface->findChildren<frmVisor*>())
+            if (visor->isVisible() && visor->OK->isVisible() && visor->OK->text() == QLatin1String("Confirm Schedule")) {
+                saveScreenBehindPlanning = saveScreenBehindPlanning || page<frmSaveLoad>();
+                visor->OK->click();
+                settled = 0;
+            }
+        for (QPushButton* b : surface->findChildren<QPushButton*>(QStringLiteral("btnStartTurn")))
+            if (b->isVisible())
+                b->click(), settled = 0;
+    });
+    driver.start(5);
+    QPushButton* options = nullptr;
+    if (opener == QLatin1String("night")) {
+        g.st().showNight(g);
+        options = page<frmNight>()->btnOptions;
+    } else {
+        showCaseList(*m_shell);
+        options = page<frmVarnok>()->btnOptions;
+    }
+    QTimer::singleShot(0, options, &QPushButton::click);
+    QTRY_VERIFY(loaded);
+    QTRY_VERIFY_WITH_TIMEOUT(settled > 40, 10000);
+    driver.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(!saveScreenBehindPlanning);
+    QCOMPARE(stage.overlayDepth(), 0);
+    // Of the old game no page is left, shown or hidden: only the loaded game screen (and the hidden menu).
+    QStringList pages;
+    for (QObject* o : stage.surface()->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w != m_shell->menu() && w->objectName() != QLatin1String("overlayScrim"))
+            pages << w->objectName();
+    QCOMPARE(pages, QStringList{QStringLiteral("frmGame")});
+    auto* game = page<frmGame>();
+    QVERIFY(game);
+    QCOMPARE(int(g.career.currentDay), day);
+    QCOMPARE(g.career.currentTurn, quint8(time == QLatin1String("0750") ? 1 : 2));
+    const bool shortSaturday = day % 6 == 0;
+    QCOMPARE(game->lblPlaceToGo[2]->isVisible(), !shortSaturday);
+    QCOMPARE(game->lblPlaceToGo[3]->isVisible(), !shortSaturday);
+    QCOMPARE(game->imgCheck[0]->isVisible(), time != QLatin1String("0750"));
 }
 
 void CareerScreensTest::demoPlaysToTheTrial()

@@ -4,6 +4,7 @@
 #include "casefile.h"
 #include "clockscreens.h"
 #include "dayengine.h"
+#include "organiser.h"
 #include "game.h"
 #include "media.h"
 #include "programfolder.h"
@@ -103,10 +104,15 @@ frmSaveLoad::frmSaveLoad(Shell& shell, QWidget* caller, bool saveMode, QWidget* 
     if (m_save)
         btnOK->setEnabled(false);
 
-    connect(slotList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    // The preview and the name box follow the current file however it moves (mouse or keys), as Load and
+    // DELETE FILE act on it; a click on the current file fills the name box too.
+    const auto chosen = [this](QListWidgetItem* item) {
         refreshInfo();
-        SaveName->setText(item->text().left(item->text().size() - 4));
-    });
+        if (item)
+            SaveName->setText(item->text().left(item->text().size() - 4));
+    };
+    connect(slotList, &QListWidget::itemClicked, this, chosen);
+    connect(slotList, &QListWidget::currentItemChanged, this, chosen);
     connect(SaveName, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (m_save)
             btnOK->setEnabled(!t.isEmpty());
@@ -126,6 +132,8 @@ frmSaveLoad::frmSaveLoad(Shell& shell, QWidget* caller, bool saveMode, QWidget* 
 
 void frmSaveLoad::fillList()
 {
+    // Filling the list (opening, after a delete) is no choice of the player: the name box stays as it is.
+    const QSignalBlocker block(slotList);
     slotList->clear();
     slotList->addItems(QDir(programFolder()).entryList({QStringLiteral("*.sav")}, QDir::Files | QDir::Hidden,
                                                         QDir::Name | QDir::IgnoreCase));
@@ -149,9 +157,12 @@ void frmSaveLoad::refreshInfo()
         lblInfo->clear();
         return;
     }
-    // The preview shows whatever could be read; a damaged save is no reason to stop.
+    // The preview shows whatever could be read: the fields are decoded in file order up to the damage (the
+    // player and the reputation come first). A damaged save is no reason to stop.
     CareerState preview;
-    loadCareer(QDir(programFolder()).filePath(item->text()), preview);
+    QByteArray bytes;
+    if (readFileBytes(QDir(programFolder()).filePath(item->text()), bytes, nullptr))
+        decodeRecord(*layoutFor<CareerState>, bytes.constData(), bytes.size(), &preview, nullptr);
     CaseFile previewCase;
     if (preview.caseInProgress == -1 && !preview.caseFileName.isEmpty())
         loadCaseFile(QDir(programFolder()).filePath(preview.caseFileName), previewCase);
@@ -193,32 +204,44 @@ void frmSaveLoad::load()
         return;
     }
     Game& g = m_shell.game();
+    // The running game goes entirely: its game screen and every other page (the night screen or the case
+    // list that opened the options, a save screen...). The menu stays loaded, hidden.
     g.st().closeGameScreen();
-    if (m_caller && m_caller != m_shell.menu() && m_caller != this)
-        m_shell.stage().closePage(m_caller);
+    m_shell.stage().closePagesExcept({m_shell.menu(), this});
     if (m_shell.menu())
         m_shell.menu()->hide();
     g.career = std::move(state);
     g.justLoaded = -1;
+    if (g.career.caseInProgress == -1)
+        g.loadedCase = std::move(c);
+    // This screen and the options under it leave first; the loaded game then goes on from the main loop, so
+    // no page or overlay of the old game stays behind the next morning's planning.
     close();
+    if (!m_fromMenu && m_caller && m_caller->property("qvOverlay").toBool())
+        m_shell.stage().finishOverlay(m_caller);
+    Shell* shell = &m_shell;
+    QTimer::singleShot(0, shell, [shell] { continueLoadedGame(*shell); });
+}
+
+void continueLoadedGame(Shell& shell)
+{
+    Game& g = shell.game();
     if (g.career.caseInProgress != -1) {
-        showCaseList(m_shell);
+        showCaseList(shell);
         return;
     }
-    g.loadedCase = std::move(c);
-    if (m_shell.hasAudio() || !m_shell.options().noAudio) {
-        m_shell.audio().StopMusic();
-        m_shell.audio().switchPlaylist(g.loadedCase.songNumber);
+    if (shell.hasAudio() || !shell.options().noAudio) {
+        shell.audio().StopMusic();
+        shell.audio().switchPlaylist(g.loadedCase.songNumber);
     }
     openGameScreen(g);
-    if (g.career.currentTime != QStringLiteral("0750")) {
-        QStringList names;
-        for (int t = 1; t <= 4; ++t)
-            names << placeName(g, g.career.schedule[t]);
-        g.st().showPlacesToGo(names, true);
-        for (int t = 1; t < g.career.currentTurn; ++t)
-            g.st().showTurnTick(t);
-    }
+    // A night save has run its planning by now; either way the mini organiser shows the day's plan.
+    QStringList names;
+    for (int t = 1; t <= 4; ++t)
+        names << placeName(g, g.career.schedule[t]);
+    g.st().showPlacesToGo(names, !isShortSaturday(g));
+    for (int t = 1; t < g.career.currentTurn; ++t)
+        g.st().showTurnTick(t);
 }
 
 void frmSaveLoad::back()
