@@ -126,8 +126,9 @@ frmSaveLoad::frmSaveLoad(Shell& shell, QWidget* caller, bool saveMode, QWidget* 
     });
     connect(btnBack, &QPushButton::clicked, this, [this] { back(); });
     SaveName->clear();
-    // The name box takes the keys once the screen shows.
-    QTimer::singleShot(0, SaveName, [this] { SaveName->setFocus(); });
+    // The name box takes the keys once the screen shows; in load mode it is hidden, so the list takes them
+    // and the arrow keys pick the save at once.
+    QTimer::singleShot(0, this, [this] { (m_save ? static_cast<QWidget*>(SaveName) : slotList)->setFocus(); });
 }
 
 void frmSaveLoad::fillList()
