@@ -83,6 +83,7 @@ private slots:
     void objectionWindow_data();
     void objectionWindow();
     void objectionByMouseWhileAClickRunsTheHearing();
+    void confirmSelectionDoubleClicked();
     void courtDayEndsInTheFourthTurn();
     void verdictLeadsToTheNextCase();
     void demoPlaysToTheVerdict();
@@ -469,6 +470,43 @@ void CourtScreenTest::objectionByMouseWhileAClickRunsTheHearing()
     QVERIFY(clicked);
     QCOMPARE(g().court.objections, 1);
     QCOMPARE(g().career.reputation, 1002.5);
+}
+
+void CourtScreenTest::confirmSelectionDoubleClicked()
+{
+    // A double click on CONFIRM SELECTION, through the window: one hearing, and the day goes on to the office.
+    atCourt();
+    g().career.schedule[4] = 0;
+    // Lines show for a twentieth of their time, long enough to be seen.
+    setWaitSpeed(0.05);
+    g().waitSpeed = 0.05;
+    frmCourt* screen = openSelection();
+    QPointer<frmCourt> guard(screen);
+    screen->ISlist->item(0)->setCheckState(Qt::Checked);
+    StageWindow& stage = m_shell->stage();
+    const QPoint at = stage.viewFromStage(QPointF(screen->ISok->mapTo(stage.surface(), screen->ISok->rect().center())));
+    int openings = 0;
+    QString last;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, [&] {
+        if (!guard || !guard->courtTalk->isVisible())
+            return;
+        const QString text = guard->courtTalk->text();
+        openings += text != last && text == QLatin1String("Order in the court!");
+        last = text;
+    });
+    sampler.start(1);
+    Hands hands(*m_shell);
+    QTimer::singleShot(0, stage.viewport(), [&stage, at] {
+        QTest::mousePress(stage.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(stage.viewport(), Qt::LeftButton, {}, at);
+    });
+    QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, at);
+    sampler.stop();
+    QCOMPARE(openings, 1);
+    QCOMPARE(int(g().career.currentTurn), 4);
+    QVERIFY(gameScreen()->picOffice->isVisible());
+    QCOMPARE(stage.overlayDepth(), 0);
 }
 
 void CourtScreenTest::courtDayEndsInTheFourthTurn()
