@@ -118,8 +118,10 @@ void CareerScreensTest::doubleClick(QWidget* w)
     StageWindow& stage = m_shell->stage();
     const QPoint at = stage.viewFromStage(QPointF(w->mapTo(stage.surface(), w->rect().center())));
     QWidget* view = stage.viewport();
+    // The second press comes with a double-click event, as the window system sends it.
     QTimer::singleShot(0, view, [view, at] {
         QTest::mousePress(view, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view, Qt::LeftButton, {}, at);
         QTest::mouseRelease(view, Qt::LeftButton, {}, at);
     });
     QTest::mouseClick(view, Qt::LeftButton, {}, at);
@@ -509,7 +511,7 @@ void CareerScreensTest::doubleClickActsOnce_data()
     QTest::addColumn<QString>("control"); // screen/control
     QTest::addColumn<QString>("counted"); // the screen whose openings after the double click are counted
     QTest::addColumn<int>("opened");
-    QTest::newRow("night: Start New Day") << "night" << "frmNight/btnStartNewDay" << "frmVisor" << 1;
+    QTest::newRow("night: Start New Day") << "night" << "frmNight/btnStartNewDay" << "frmGame" << 1;
     QTest::newRow("night: Options") << "night" << "frmNight/btnOptions" << "frmOptions" << 1;
     QTest::newRow("options: load game") << "night" << "frmOptions/Command3" << "frmSaveLoad" << 1;
     QTest::newRow("options: Back to game") << "night" << "frmOptions/Command2" << "frmOptions" << 0;
@@ -519,6 +521,7 @@ void CareerScreensTest::doubleClickActsOnce_data()
     QTest::newRow("game: Paw Color") << "morning" << "frmGame/Command3" << "frmVisor" << 1;
     QTest::newRow("game: options") << "morning" << "frmGame/btnOptions" << "frmOptions" << 1;
     QTest::newRow("case list: START GAME") << "cases" << "frmVarnok/btnStart" << "frmPlanetWelcome" << 1;
+    QTest::newRow("case list: START GAME, welcome kept") << "cases" << "frmVarnok/btnStart" << "frmCaseIntro" << 0;
     QTest::newRow("character: sTART GAME") << "character" << "frmCharacter/btnStart" << "frmVarnok" << 1;
     // The second click must not skip the case introduction nor start the news twice.
     QTest::newRow("planet welcome: click") << "welcome" << "frmPlanetWelcome/frmPlanetWelcome" << "frmNews" << 0;
@@ -611,6 +614,7 @@ void CareerScreensTest::doubleClickActsOnce()
         showCaseList(*m_shell);
         auto* list = page<frmVarnok>();
         list->File1->setCurrentRow(0);
+        emit list->File1->itemClicked(list->File1->item(0));
     } else {
         m_shell->newCareer();
         QTest::keyClicks(page<frmCharacter>()->txtName, QStringLiteral("Lex"));
