@@ -218,14 +218,21 @@ void frmSaveLoad::load()
     // This screen and the options under it leave first; the loaded game then goes on from the main loop, so
     // no page or overlay of the old game stays behind the next morning's planning.
     close();
-    if (!m_fromMenu && m_caller && m_caller->property("qvOverlay").toBool())
+    if (!m_fromMenu && m_caller && m_caller->property("qvOverlay").toBool()) {
+        m_caller->hide();
         m_shell.stage().finishOverlay(m_caller);
+    }
     Shell* shell = &m_shell;
     QTimer::singleShot(0, shell, [shell] { continueLoadedGame(*shell); });
 }
 
 void continueLoadedGame(Shell& shell)
 {
+    // Only once the save and options screens' waits have returned.
+    if (shell.stage().overlayDepth() > 0) {
+        QTimer::singleShot(0, &shell, [&shell] { continueLoadedGame(shell); });
+        return;
+    }
     Game& g = shell.game();
     if (g.career.caseInProgress != -1) {
         showCaseList(shell);
@@ -259,10 +266,12 @@ void frmSaveLoad::back()
 void frmSaveLoad::close()
 {
     // Over the options the screen is an overlay; from the menu it is a page.
-    if (m_fromMenu)
+    if (m_fromMenu) {
         m_shell.stage().closePage(this);
-    else
+    } else {
+        hide();
         m_shell.stage().finishOverlay(this);
+    }
 }
 
 void openSaveLoad(Shell& shell, QWidget* caller, bool saveMode)
