@@ -51,7 +51,6 @@ void PlayVoice(Game& g, double seconds, const QString& voiceSet)
     if (duration < 5)
         g.voiceSample = 1;
     double elapsed = 0;
-    bool bySamples = true;
     // Built once: a line plays many samples, and every court and talk line comes through here. A stage that
     // plays nothing by name gets empty names.
     QString samples[2];
@@ -64,14 +63,13 @@ void PlayVoice(Game& g, double seconds, const QString& voiceSet)
         const double took = st.playVoiceSample(samples[g.voiceSample - 1]);
         if (took < 0) { // this stage times whole lines itself
             st.playVoice(seconds, voiceSet);
-            bySamples = false;
             break;
         }
         // A silent or missing sample must still move the line on.
         elapsed += qMax(took, 0.05);
     }
-    if (bySamples)
-        st.stopSound();
+    // Also after Escape: the cut sample must not keep the next line waiting for its end.
+    st.stopSound();
     g.speechActive = 0;
     g.skipSpeech = 0;
 }

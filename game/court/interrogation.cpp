@@ -104,8 +104,9 @@ void exchange(Game& g, int k, bool byOpponent)
                 if (!byOpponent) {
                     h.pendingObjection = OpponentObjects(g, k);
                 } else {
-                    if (h.pendingObjection == 0)
-                        courtPause(g, 500); // the button stays up a moment after the question
+                    // The button stays up a moment after the question; a click in that moment objects at once.
+                    for (int waited = 0; waited < 500 && h.pendingObjection == 0; waited += 50)
+                        courtPause(g, 50);
                     h.objectionOpen = false;
                     st.showObjectionButton(g, false);
                     markAsked(s.questionAsked, k, who, 2);

@@ -326,6 +326,8 @@ void Audio::StopSound()
     for (auto& v : m_voices)
         v->stop();
     soundLoop = false;
+    // A halted player never reports an end, so nothing else would clear the flag.
+    voicePlaying = false;
 }
 
 void Audio::switchPlaylist(int playlist)

@@ -24,7 +24,7 @@ Shell::Shell(const ShellOptions& options, QObject* parent)
 {
     g_shell = this;
     // Machines without a screen (the tests) get the silent players, which keep the timing without a device.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && !options.realAudioOffscreen)
         m_options.noAudio = true;
     m_game.waitSpeed = waitSpeed();
     m_game.programFolder = programFolder();
@@ -93,6 +93,8 @@ int Shell::openOptions(QWidget* opener)
     m_stage->setBusyCursor(false);
     const int result = m_stage->execOverlay(options, QPoint(0, 0));
     delete options;
+    // Kept at once: a game that ends without QUIT keeps the volumes chosen here.
+    writeAudioSettings(currentAudioSettings());
     if (result == frmOptions::QuitToMenu) {
         if (opener && opener != m_menu)
             m_stage->closePage(opener);

@@ -20,6 +20,8 @@ namespace qv {
 struct ShellOptions {
     bool windowed = false;
     bool noAudio = false;
+    // The real players even on the offscreen platform, for tests of the playback itself.
+    bool realAudioOffscreen = false;
     bool skipIntro = false;
     std::optional<quint64> seed;
     // --demo CASE.qvx: the bot plays the case through the screens (--fast without waits, --until trial or

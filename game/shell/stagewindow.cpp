@@ -93,6 +93,7 @@ void StageWindow::showPage(QWidget* page)
     page->setGeometry(0, 0, kWidth, kHeight);
     page->show();
     page->raise();
+    ++m_screenChanges;
     // Overlays stay above any page that opens under them.
     for (Overlay* o : m_overlays) {
         if (o->scrim)
@@ -110,10 +111,26 @@ void StageWindow::closePage(QWidget* page)
 {
     if (!page)
         return;
+    // A closed page takes no more clicks, not even the second half of a double click already on its way.
+    page->setEnabled(false);
     page->hide();
     page->deleteLater();
     if (QWidget* top = currentPage(); top && m_overlays.isEmpty())
         top->setFocus();
+}
+
+void StageWindow::closePagesExcept(const QList<QWidget*>& keep)
+{
+    for (QObject* child : m_surface->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || keep.contains(w) || w->property("qvOverlay").toBool() || w->objectName() == QLatin1String("overlayScrim"))
+            continue;
+        bool scrim = false;
+        for (const Overlay* o : m_overlays)
+            scrim = scrim || o->scrim == w;
+        if (!scrim)
+            closePage(w);
+    }
 }
 
 QWidget* StageWindow::currentPage() const
@@ -154,6 +171,8 @@ int StageWindow::execOverlay(QWidget* overlay, QPoint pos)
     overlay->setFocus();
     overlay->installEventFilter(this);
     m_overlays.append(o);
+    ++m_screenChanges;
+    releaseMouseGrab();
 
     QEventLoop loop;
     o->loop = &loop;
@@ -184,6 +203,7 @@ void StageWindow::finishOverlay(QWidget* overlay, int result)
 
 void StageWindow::endOverlay(QWidget* overlay, int result)
 {
+    ++m_screenChanges;
     for (Overlay* o : m_overlays) {
         if (o->widget == overlay && o->loop) {
             o->result = result;
@@ -211,9 +231,52 @@ void StageWindow::pause(int ms)
         QCoreApplication::processEvents();
         return;
     }
+    if (g_instance)
+        g_instance->releaseMouseGrab();
     QEventLoop loop;
     QTimer::singleShot(scaled, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+bool StageWindow::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // A press that follows the last one at the same spot within a double click's time, after that one
+        // changed the screen, is the second half of a double click: the new screen never sees it (nor its
+        // release).
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const bool secondHalf = m_lastPress.isValid() && m_lastPress.elapsed() < QApplication::doubleClickInterval()
+            && (at - m_lastPressAt).manhattanLength() <= QApplication::startDragDistance() && m_screenAtPress != m_screenChanges;
+        if (secondHalf || (event->type() == QEvent::MouseButtonDblClick && m_swallowRelease)) {
+            m_swallowRelease = true;
+            return true;
+        }
+        m_lastPress.start();
+        m_lastPressAt = at;
+        m_screenAtPress = m_screenChanges;
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (m_swallowRelease) {
+            m_swallowRelease = false;
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QGraphicsView::viewportEvent(event);
+}
+
+void StageWindow::releaseMouseGrab()
+{
+    // A click handler that waits (a modal overlay, a pause) runs inside the mouse release, and until that
+    // returns the surface keeps sending every later click to the button that was pressed, hidden or not: a
+    // double click would act twice and a click on the overlay would reach the screen under it.
+    if (m_scene->mouseGrabberItem() == m_proxy)
+        m_proxy->ungrabMouse();
 }
 
 void StageWindow::message(const QString& title, const QString& text)

@@ -3,6 +3,7 @@
 // and letterboxed in black. Every screen is a page of the stage and every modal window an overlay on it,
 // so both scale with the stage and nothing leaves it. Widgets are laid out in stage pixels; the view maps
 // the mouse and draws text at the scaled size.
+#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QPointer>
 #include <QWidget>
@@ -34,6 +35,8 @@ public:
     void closePage(QWidget* page);
     // The topmost shown page, or null.
     QWidget* currentPage() const;
+    // Closes every page but `keep`, shown or hidden (the overlays stay).
+    void closePagesExcept(const QList<QWidget*>& keep);
 
     // Shows `overlay` over everything, at `pos` in stage pixels or centred when pos is (-1, -1), blocks the
     // mouse and keys from what lies under it, and waits in a nested event loop until finishOverlay() is
@@ -47,6 +50,9 @@ public:
     // Waits `ms` milliseconds scaled by the wait speed while the interface keeps running (Escape, clicks,
     // the players' ends). Sleeps in the event loop; at wait speed 0 it only lets pending events through.
     static void pause(int ms);
+    // Call before waiting inside a click handler: later clicks then go where the mouse is, not to the
+    // control that was clicked (pause and execOverlay do it themselves).
+    void releaseMouseGrab();
 
     // A plain modal message with an "OK" button.
     void message(const QString& title, const QString& text);
@@ -69,6 +75,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -89,6 +96,12 @@ private:
     double m_scale = 1.0;
     QRect m_windowedGeometry;
     bool m_busy = false;
+    // The rest of a double click never reaches the screen that its first click opened.
+    QElapsedTimer m_lastPress;
+    QPoint m_lastPressAt;
+    int m_screenChanges = 0;
+    int m_screenAtPress = 0;
+    bool m_swallowRelease = false;
 };
 
 } // namespace qv

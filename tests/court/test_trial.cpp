@@ -12,6 +12,28 @@ struct PanelStage : HeadlessStage {
     bool chooseWitnesses(Game&, QList<int>&) override { return false; }
 };
 
+// A player who clicks "objection" in the moment after the opponent's question, and the waits around it.
+struct LateObjectionStage : HeadlessStage {
+    Game* game = nullptr;
+    bool questionSaid = false;
+    bool objected = false;
+    int windowMs = 0; // waited between the end of the question and the objection line
+    void showCourtLine(const QString& name, const QString& picture, const QString& text) override
+    {
+        HeadlessStage::showCourtLine(name, picture, text);
+        questionSaid = questionSaid || text.endsWith(QStringLiteral("line 1"));
+        objected = objected || text.startsWith(QStringLiteral("Objection"));
+    }
+    void pause(int ms) override
+    {
+        HeadlessStage::pause(ms);
+        if (!questionSaid || objected)
+            return;
+        windowMs += ms;
+        PlayerObjectionClick(*game);
+    }
+};
+
 struct TrialTest : CourtTest {
     void knowAll()
     {
@@ -299,6 +321,26 @@ TEST_F(TrialTest, ObjectionsAreRuledByReputationAndEffect)
         EXPECT_EQ(g.career.jurors[1].opinion > 50, !c.sustained); // a sustained objection leaves the jury alone
         EXPECT_EQ(g.court.objections, 1);
     }
+}
+
+TEST_F(TrialTest, ObjectionInTheMomentAfterTheQuestionIsRaisedAtOnce)
+{
+    startTrial();
+    uniformJury(RaceDeloony, false);
+    g.loadedCase.keywords(2).dialogues(2, 2).sensitiveEffect = 9;
+    g.career.opponentEstimates(2, 2, 1) = 5;
+    LateObjectionStage late;
+    late.recording = true;
+    late.game = &g;
+    g.stage = &late;
+    g.currentPerson = 2;
+    OpponentInterrogation(g, 1);
+    g.stage = &stage;
+    EXPECT_TRUE(late.objected);
+    EXPECT_EQ(g.court.objections, 1);
+    // The click ends the 0.5 s window: the objection follows within one step of it.
+    EXPECT_GT(late.windowMs, 0);
+    EXPECT_LT(late.windowMs, 500);
 }
 
 TEST_F(TrialTest, RepeatedQuestionsAreAlwaysSustained)

@@ -4,9 +4,11 @@
 #include "casegen.h"
 #include "knowledge.h"
 #include "clockscreens.h"
+#include "dayengine.h"
 #include "frmgame.h"
 #include "frmsaveload.h"
 #include "frmvisor.h"
+#include "options.h"
 #include "organiser.h"
 #include "qtstage.h"
 #include "screens.h"
@@ -32,10 +34,16 @@ private slots:
     void saveNameRules_data();
     void saveNameRules();
     void saveAndLoadPreview();
+    void listsFollowTheKeys();
+    void damagedSavePreview();
     void unreadableSaveLeavesGameAlone();
     void userCasesJoinTheCaseList();
     void savesLiveInTheUserFolder();
     void firstDayThroughTheScreens();
+    void doubleClickActsOnce_data();
+    void doubleClickActsOnce();
+    void loadFromOptionsClosesTheOldGame_data();
+    void loadFromOptionsClosesTheOldGame();
     void demoPlaysToTheTrial();
 
 private:
@@ -51,6 +59,13 @@ private:
     // Clicks the "OK" of the message overlay that the next wait shows, keeping its text.
     void answerMessage(QString* text = nullptr);
     void writeCase(const QString& name, int trialStartDay = 3, const QString& path = QString());
+    // A case in progress on its first morning, before the planning.
+    void freshCase();
+    // Two clicks at the centre of `w` through the window, as a mouse double click comes: the second one
+    // arrives while the first is still being handled (a modal wait may have started from it).
+    void doubleClick(QWidget* w);
+    // True when `w` is on the topmost page or overlay, where the mouse can reach it.
+    bool reachable(QWidget* w) const;
     std::unique_ptr<test::ProgramFolderFixture> m_folder;
     std::unique_ptr<Shell> m_shell;
 };
@@ -89,6 +104,40 @@ void CareerScreensTest::writeCase(const QString& name, int trialStartDay, const 
     CaseFile c = makeCase(r, shape);
     c.caseName = name.section(QLatin1Char('.'), 0, 0).toUpper();
     QVERIFY(saveCaseFile(path.isEmpty() ? m_folder->path(name) : path, c));
+}
+
+void CareerScreensTest::freshCase()
+{
+    writeCase(QStringLiteral("c.qvx"), 3);
+    Game& g = m_shell->game();
+    QVERIFY(selectCase(g, m_folder->path(QString()), QStringLiteral("c.qvx")));
+    g.career.playerName = QStringLiteral("Lex");
+    startCase(g, false);
+}
+
+void CareerScreensTest::doubleClick(QWidget* w)
+{
+    StageWindow& stage = m_shell->stage();
+    const QPoint at = stage.viewFromStage(QPointF(w->mapTo(stage.surface(), w->rect().center())));
+    QWidget* view = stage.viewport();
+    // The second press comes with a double-click event, as the window system sends it.
+    QTimer::singleShot(0, view, [view, at] {
+        QTest::mousePress(view, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, at);
+    });
+    QTest::mouseClick(view, Qt::LeftButton, {}, at);
+}
+
+bool CareerScreensTest::reachable(QWidget* w) const
+{
+    StageWindow& stage = m_shell->stage();
+    if (!w->isVisible() || !w->isEnabled())
+        return false;
+    QWidget* top = w;
+    while (top->parentWidget() && top->parentWidget() != stage.surface())
+        top = top->parentWidget();
+    return stage.overlayDepth() > 0 ? top->property("qvOverlay").toBool() : top == stage.currentPage();
 }
 
 void CareerScreensTest::nameBoxLimits()
@@ -317,6 +366,68 @@ void CareerScreensTest::saveAndLoadPreview()
     QVERIFY(!load->btnDelete->isVisible());
 }
 
+void CareerScreensTest::listsFollowTheKeys()
+{
+    // The arrow keys move the current file; what is shown and what the buttons act on follow it.
+    writeCase(QStringLiteral("alpha.qvx"));
+    writeCase(QStringLiteral("beta.qvx"));
+    showCaseList(*m_shell);
+    auto* cases = page<frmVarnok>();
+    QVERIFY(cases);
+    QVERIFY(!cases->findChild<QLabel*>(QStringLiteral("lblCases")));
+    cases->File1->setFocus();
+    cases->File1->setCurrentRow(0);
+    QCOMPARE(cases->lblTitle.text->text(), QStringLiteral("ALPHA"));
+    QTest::keyClick(cases->File1, Qt::Key_Down);
+    QCOMPARE(cases->lblTitle.text->text(), QStringLiteral("BETA"));
+    QVERIFY(cases->btnStart->isEnabled());
+    QCOMPARE(m_shell->game().career.caseFileName, QStringLiteral("beta.qvx"));
+    m_shell->stage().closePage(cases);
+
+    CareerState ann, bob;
+    ann.playerName = QStringLiteral("Ann");
+    bob.playerName = QStringLiteral("Bob");
+    QVERIFY(saveCareer(m_folder->path(QStringLiteral("A.sav")), ann));
+    QVERIFY(saveCareer(m_folder->path(QStringLiteral("B.sav")), bob));
+    openSaveLoad(*m_shell, m_shell->menu(), false);
+    auto* load = page<frmSaveLoad>();
+    QVERIFY(load);
+    QVERIFY(load->lblInfo->text().startsWith(QStringLiteral("PLAYER: Ann")));
+    QTest::keyClick(load->slotList, Qt::Key_Down);
+    QVERIFY(load->lblInfo->text().startsWith(QStringLiteral("PLAYER: Bob")));
+    load->btnDelete->click();
+    QVERIFY(QFile::exists(m_folder->path(QStringLiteral("A.sav"))));
+    QVERIFY(!QFile::exists(m_folder->path(QStringLiteral("B.sav"))));
+    QVERIFY(load->lblInfo->text().startsWith(QStringLiteral("PLAYER: Ann")));
+    load->btnBack->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(saveCareer(m_folder->path(QStringLiteral("B.sav")), bob));
+    openSaveLoad(*m_shell, m_shell->menu(), true);
+    auto* save = page<frmSaveLoad>();
+    QVERIFY(save);
+    QCOMPARE(save->SaveName->text(), QString());
+    QTest::keyClick(save->slotList, Qt::Key_Down);
+    QCOMPARE(save->SaveName->text(), QStringLiteral("B"));
+    QTest::keyClick(save->slotList, Qt::Key_Up);
+    QCOMPARE(save->SaveName->text(), QStringLiteral("A"));
+}
+
+void CareerScreensTest::damagedSavePreview()
+{
+    // A save cut short after the reputation still shows the player and the reputation.
+    CareerState s;
+    s.playerName = QStringLiteral("Ann");
+    s.reputation = 61;
+    QByteArray bytes;
+    QVERIFY(encodeRecord(s, bytes));
+    m_folder->touch(QStringLiteral("Cut.sav"), bytes.left(40));
+    openSaveLoad(*m_shell, m_shell->menu(), false);
+    auto* load = page<frmSaveLoad>();
+    QVERIFY(load);
+    QCOMPARE(load->lblInfo->text(), QStringLiteral("PLAYER: Ann\nREPUTATION: 61"));
+}
+
 void CareerScreensTest::unreadableSaveLeavesGameAlone()
 {
     m_folder->touch(QStringLiteral("Broken.sav"), "garbage");
@@ -480,6 +591,222 @@ void CareerScreensTest::firstDayThroughTheScreens()
     QVERIFY(loadCareer(m_folder->userPath(QStringLiteral("saves/Quick Save.sav")), saved));
     QCOMPARE(saved.currentTime, QStringLiteral("0750"));
     QCOMPARE(int(saved.currentDay), 2);
+}
+
+void CareerScreensTest::doubleClickActsOnce_data()
+{
+    // Every control that moves the game on, double-clicked: the screen it leads to opens once and the game
+    // goes on (no second planning, no modal wait entered twice, nothing left waiting).
+    QTest::addColumn<QString>("start");   // night, morning, cases, character, welcome or intro
+    QTest::addColumn<QString>("control"); // screen/control
+    QTest::addColumn<QString>("counted"); // the screen whose openings after the double click are counted
+    QTest::addColumn<int>("opened");
+    QTest::newRow("night: Start New Day") << "night" << "frmNight/btnStartNewDay" << "frmGame" << 1;
+    QTest::newRow("night: Options") << "night" << "frmNight/btnOptions" << "frmOptions" << 1;
+    QTest::newRow("options: load game") << "night" << "frmOptions/Command3" << "frmSaveLoad" << 1;
+    QTest::newRow("options: Back to game") << "night" << "frmOptions/Command2" << "frmOptions" << 0;
+    QTest::newRow("organiser: Confirm Schedule") << "morning" << "frmVisor/OK" << "frmNewTurn" << 1;
+    QTest::newRow("new turn: START TURN") << "morning" << "frmNewTurn/btnStartTurn" << "frmNewTurn" << 0;
+    QTest::newRow("game: End Turn") << "morning" << "frmGame/Command4" << "frmWait" << 1;
+    QTest::newRow("game: Paw Color") << "morning" << "frmGame/Command3" << "frmVisor" << 1;
+    QTest::newRow("game: options") << "morning" << "frmGame/btnOptions" << "frmOptions" << 1;
+    QTest::newRow("case list: START GAME") << "cases" << "frmVarnok/btnStart" << "frmPlanetWelcome" << 1;
+    QTest::newRow("case list: START GAME, welcome kept") << "cases" << "frmVarnok/btnStart" << "frmCaseIntro" << 0;
+    QTest::newRow("character: sTART GAME") << "character" << "frmCharacter/btnStart" << "frmVarnok" << 1;
+    // The second click must not skip the case introduction nor start the news twice.
+    QTest::newRow("planet welcome: click") << "welcome" << "frmPlanetWelcome/frmPlanetWelcome" << "frmNews" << 0;
+    QTest::newRow("case introduction: click") << "intro" << "frmCaseIntro/frmCaseIntro" << "frmNews" << 1;
+}
+
+void CareerScreensTest::doubleClickActsOnce()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, control);
+    QFETCH(QString, counted);
+    QFETCH(int, opened);
+    freshCase();
+    Game& g = m_shell->game();
+    StageWindow& stage = m_shell->stage();
+    const QString screen = control.section(QLatin1Char('/'), 0, 0);
+    const QString name = control.section(QLatin1Char('/'), 1);
+
+    int shows = 0;
+    bool clicked = false;
+    struct ShowCounter : QObject {
+        QString name;
+        int* count;
+        bool* armed;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (*armed && e->type() == QEvent::Show && o->objectName() == name && o->parent() == StageWindow::instance()->surface())
+                ++*count;
+            return false;
+        }
+    } counter;
+    counter.name = counted;
+    counter.count = &shows;
+    counter.armed = &clicked;
+    qApp->installEventFilter(&counter);
+
+    // Answers every screen on the way, and double-clicks the control once it can be reached. The double
+    // click runs from a timer of its own: this one keeps answering inside the waits it starts.
+    int settled = 0;
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, this, [&] {
+        QWidget* surface = stage.surface();
+        if (!clicked) {
+            for (QWidget* w : surface->findChildren<QWidget*>(name))
+                if (w->window() && reachable(w) && [&] {
+                        for (QWidget* p = w; p; p = p->parentWidget())
+                            if (p->objectName() == screen)
+                                return true;
+                        return false;
+                    }()) {
+                    clicked = true;
+                    QTimer::singleShot(0, this, [this, w] { doubleClick(w); });
+                    return;
+                }
+        }
+        ++settled;
+        for (auto* visor : surface->findChildren<frmVisor*>())
+            if (visor->isVisible() && (clicked || control != QLatin1String("frmVisor/OK"))) {
+                if (visor->OK->isVisible() && visor->OK->text() == QLatin1String("Confirm Schedule"))
+                    visor->OK->click(), settled = 0;
+                else if (clicked && visor->Image[3]->isVisible())
+                    visor->Image[3]->click(), settled = 0;
+            }
+        for (QPushButton* b : surface->findChildren<QPushButton*>(QStringLiteral("btnStartTurn")))
+            if (b->isVisible() && (clicked || control != QLatin1String("frmNewTurn/btnStartTurn")))
+                b->click(), settled = 0;
+        for (QWidget* w : surface->findChildren<QWidget*>(QStringLiteral("frmSaveLoad")))
+            if (clicked && w->isVisible())
+                w->findChild<QPushButton*>(QStringLiteral("btnBack"))->click(), settled = 0;
+        for (QWidget* w : surface->findChildren<QWidget*>(QStringLiteral("frmOptions")))
+            if (clicked && w->isVisible())
+                w->findChild<QPushButton*>(QStringLiteral("Command2"))->click(), settled = 0;
+        // The options row starts from the night's Options.
+        if (screen == QLatin1String("frmOptions") && !clicked)
+            if (auto* night = page<frmNight>(); night && reachable(night->btnOptions))
+                QTimer::singleShot(0, night->btnOptions, &QPushButton::click);
+    });
+    driver.start(5);
+
+    if (start == QLatin1String("night")) {
+        g.career.currentDay = 2;
+        g.st().showNight(g);
+    } else if (start == QLatin1String("morning")) {
+        QTimer::singleShot(0, this, [&g] { openGameScreen(g); });
+    } else if (start == QLatin1String("welcome")) {
+        stage.showPage(new frmPlanetWelcome(*m_shell));
+    } else if (start == QLatin1String("intro")) {
+        stage.showPage(new frmCaseIntro(*m_shell));
+    } else if (start == QLatin1String("cases")) {
+        showCaseList(*m_shell);
+        auto* list = page<frmVarnok>();
+        list->File1->setCurrentRow(0);
+        emit list->File1->itemClicked(list->File1->item(0));
+    } else {
+        m_shell->newCareer();
+        QTest::keyClicks(page<frmCharacter>()->txtName, QStringLiteral("Lex"));
+    }
+    QTRY_VERIFY(clicked);
+    // Settled: the driver found nothing to answer for a while.
+    QTRY_VERIFY_WITH_TIMEOUT(settled > 40, 10000);
+    driver.stop();
+    qApp->removeEventFilter(&counter);
+    QCOMPARE(shows, opened);
+    QCOMPARE(stage.overlayDepth(), 0);
+    // Nothing of the game stays half-open: one page shows, and it takes the mouse.
+    QVERIFY(stage.currentPage());
+    QVERIFY(stage.currentPage()->isEnabled());
+}
+
+void CareerScreensTest::loadFromOptionsClosesTheOldGame_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("night screen, night save on a short Saturday") << "night" << 6 << "0750";
+    QTest::newRow("night screen, save in the day") << "night" << 3 << "1015";
+    QTest::newRow("case list, night save") << "cases" << 2 << "0750";
+    QTest::newRow("case list, Saturday morning save") << "cases" << 6 << "1015";
+}
+
+void CareerScreensTest::loadFromOptionsClosesTheOldGame()
+{
+    QFETCH(QString, opener);
+    QFETCH(int, day);
+    QFETCH(QString, time);
+    freshCase();
+    Game& g = m_shell->game();
+    g.career.currentDay = quint8(day);
+    g.career.currentTime = time;
+    g.career.currentTurn = time == QLatin1String("0750") ? 0 : 2;
+    QVERIFY(saveCareer(m_folder->path(QStringLiteral("Evening.sav")), g.career));
+    g.career.currentDay = 1;
+    g.career.currentTime = QStringLiteral("0750");
+    g.career.currentTurn = 0;
+
+    // The player opens the options from the night screen or the case list and loads the save.
+    StageWindow& stage = m_shell->stage();
+    bool saveScreenBehindPlanning = false;
+    bool loaded = false;
+    int settled = 0;
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, this, [&] {
+        QWidget* surface = stage.surface();
+        ++settled;
+        if (auto* options = surface->findChild<frmOptions*>(); options && options->isVisible() && !loaded) {
+            if (auto* load = page<frmSaveLoad>()) {
+                loaded = true;
+                QTimer::singleShot(0, load->btnOK, &QPushButton::click);
+            } else {
+                QTimer::singleShot(0, options->Command3, &QPushButton::click);
+            }
+            settled = 0;
+            return;
+        }
+        for (auto* visor : surface->findChildren<frmVisor*>())
+            if (visor->isVisible() && visor->OK->isVisible() && visor->OK->text() == QLatin1String("Confirm Schedule")) {
+                saveScreenBehindPlanning = saveScreenBehindPlanning || page<frmSaveLoad>();
+                visor->OK->click();
+                settled = 0;
+            }
+        for (QPushButton* b : surface->findChildren<QPushButton*>(QStringLiteral("btnStartTurn")))
+            if (b->isVisible())
+                b->click(), settled = 0;
+    });
+    driver.start(5);
+    QPushButton* options = nullptr;
+    if (opener == QLatin1String("night")) {
+        g.st().showNight(g);
+        options = page<frmNight>()->btnOptions;
+    } else {
+        showCaseList(*m_shell);
+        options = page<frmVarnok>()->btnOptions;
+    }
+    QTimer::singleShot(0, options, &QPushButton::click);
+    QTRY_VERIFY(loaded);
+    QTRY_VERIFY_WITH_TIMEOUT(settled > 40, 10000);
+    driver.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(!saveScreenBehindPlanning);
+    QCOMPARE(stage.overlayDepth(), 0);
+    // Of the old game no page is left, shown or hidden: only the loaded game screen (and the hidden menu).
+    QStringList pages;
+    for (QObject* o : stage.surface()->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w != m_shell->menu() && w->objectName() != QLatin1String("overlayScrim"))
+            pages << w->objectName();
+    QCOMPARE(pages, QStringList{QStringLiteral("frmGame")});
+    auto* game = page<frmGame>();
+    QVERIFY(game);
+    QCOMPARE(int(g.career.currentDay), day);
+    QCOMPARE(g.career.currentTurn, quint8(time == QLatin1String("0750") ? 1 : 2));
+    const bool shortSaturday = day % 6 == 0;
+    QCOMPARE(game->lblPlaceToGo[2]->isVisible(), !shortSaturday);
+    QCOMPARE(game->lblPlaceToGo[3]->isVisible(), !shortSaturday);
+    QCOMPARE(game->imgCheck[0]->isVisible(), time != QLatin1String("0750"));
 }
 
 void CareerScreensTest::demoPlaysToTheTrial()

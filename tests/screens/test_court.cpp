@@ -82,6 +82,8 @@ private slots:
     void escapeCutsALine();
     void objectionWindow_data();
     void objectionWindow();
+    void objectionByMouseWhileAClickRunsTheHearing();
+    void confirmSelectionDoubleClicked();
     void courtDayEndsInTheFourthTurn();
     void verdictLeadsToTheNextCase();
     void demoPlaysToTheVerdict();
@@ -427,6 +429,84 @@ void CourtScreenTest::objectionWindow()
     QVERIFY(!lines.contains(answer));
     QCOMPARE(g().career.reputation, 1002.5);
     QCOMPARE(gameScreen()->lblREP->text(), QStringLiteral("Reputation: 1002"));
+}
+
+void CourtScreenTest::objectionByMouseWhileAClickRunsTheHearing()
+{
+    // The hearing runs inside the click that started it (CONFIRM SELECTION). A later click on "objection",
+    // made with the mouse through the window, must reach the objection button, not the button pressed first.
+    atCourt();
+    prepareOpponentQuestion(QStringLiteral("Where were you on the night of the fire?"), QStringLiteral("At home."));
+    g().career.reputation = 1000;
+    setWaitSpeed(0.3);
+    g().waitSpeed = 0.3;
+    frmCourt* screen = court();
+    StageWindow& stage = m_shell->stage();
+    const auto viewAt = [&stage](QWidget* w) {
+        return stage.viewFromStage(QPointF(w->mapTo(stage.surface(), w->rect().center())));
+    };
+    auto* start = new QPushButton(QStringLiteral("hearing"), screen);
+    start->setGeometry(20, 20, 100, 40);
+    start->show();
+    bool running = false;
+    connect(start, &QPushButton::clicked, this, [&] {
+        if (running)
+            return;
+        running = true;
+        OpponentInterrogation(g(), 1);
+    });
+    bool clicked = false;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, [&] {
+        if (!clicked && screen->Command3->isVisible() && screen->courtTalk->isVisible()) {
+            clicked = true;
+            QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, viewAt(screen->Command3));
+        }
+    });
+    sampler.start(5);
+    QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, viewAt(start));
+    sampler.stop();
+    QVERIFY(running);
+    QVERIFY(clicked);
+    QCOMPARE(g().court.objections, 1);
+    QCOMPARE(g().career.reputation, 1002.5);
+}
+
+void CourtScreenTest::confirmSelectionDoubleClicked()
+{
+    // A double click on CONFIRM SELECTION, through the window: one hearing, and the day goes on to the office.
+    atCourt();
+    g().career.schedule[4] = 0;
+    // Lines show for a twentieth of their time, long enough to be seen.
+    setWaitSpeed(0.05);
+    g().waitSpeed = 0.05;
+    frmCourt* screen = openSelection();
+    QPointer<frmCourt> guard(screen);
+    screen->ISlist->item(0)->setCheckState(Qt::Checked);
+    StageWindow& stage = m_shell->stage();
+    const QPoint at = stage.viewFromStage(QPointF(screen->ISok->mapTo(stage.surface(), screen->ISok->rect().center())));
+    int openings = 0;
+    QString last;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, [&] {
+        if (!guard || !guard->courtTalk->isVisible())
+            return;
+        const QString text = guard->courtTalk->text();
+        openings += text != last && text == QLatin1String("Order in the court!");
+        last = text;
+    });
+    sampler.start(1);
+    Hands hands(*m_shell);
+    QTimer::singleShot(0, stage.viewport(), [&stage, at] {
+        QTest::mousePress(stage.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(stage.viewport(), Qt::LeftButton, {}, at);
+    });
+    QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, at);
+    sampler.stop();
+    QCOMPARE(openings, 1);
+    QCOMPARE(int(g().career.currentTurn), 4);
+    QVERIFY(gameScreen()->picOffice->isVisible());
+    QCOMPARE(stage.overlayDepth(), 0);
 }
 
 void CourtScreenTest::courtDayEndsInTheFourthTurn()

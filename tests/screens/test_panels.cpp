@@ -29,6 +29,9 @@ private slots:
     void talkButtonCaption();
     void textsArePlain();
     void noticesLeaveTheButtonsFree();
+    void monologueBalloon_data();
+    void monologueBalloon();
+    void officeMeetingNotice();
     void talkListRefill();
     void argumentWindow_data();
     void chatStates();
@@ -117,6 +120,51 @@ void PanelsTest::hotspotEdges()
         QVERIFY(screen->baloon->height() >= 119);
         QVERIFY(screen->baloon->geometry().bottom() >= screen->lblMonolog->geometry().bottom());
     }
+}
+
+void PanelsTest::monologueBalloon_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one line") << "A short look.";
+    QTest::newRow("three lines") << "First.\nSecond.\nThird.";
+    QTest::newRow("many lines") << QString(QStringLiteral("A longer look at the place. ")).repeated(20);
+}
+
+void PanelsTest::monologueBalloon()
+{
+    // The balloon is 120 high and grows with a label taller than 60: label height + 60.
+    QFETCH(QString, text);
+    frmGame* screen = openGame(2);
+    screen->showMonologue(QStringLiteral("desktop"), text);
+    const int h = screen->lblMonolog->height();
+    QCOMPARE(screen->baloon->height(), h > 60 ? h + 60 : 120);
+    if (text.count(QLatin1Char('\n')) == 2)
+        QVERIFY2(h > 60, "three lines are taller than 60");
+}
+
+void PanelsTest::officeMeetingNotice()
+{
+    // One line above the button row; the lines run along the top of the row and around Receive person.
+    frmGame* screen = openGame(0);
+    screen->setMeetingNotice(QStringLiteral("Ann Veld is waiting to see you."));
+    auto* text = screen->findChild<QLabel*>(QStringLiteral("meeting(1)"));
+    auto* shadow = screen->findChild<QLabel*>(QStringLiteral("meeting(0)"));
+    QVERIFY(text && shadow);
+    QCOMPARE(text->geometry(), QRect(17, 487, 601, 31));
+    QCOMPARE(shadow->pos(), QPoint(20, 490));
+    QCOMPARE(text->text(), QStringLiteral("Ann Veld is waiting to see you."));
+    QRect frame;
+    for (int i = 0; i < 5; ++i) {
+        auto* line = screen->findChild<QWidget*>(QStringLiteral("lnMeeting(%1)").arg(i));
+        QVERIFY(line && line->isVisibleTo(screen));
+        frame |= line->geometry();
+    }
+    QCOMPARE(frame, QRect(0, 520, 650, 70));
+    QVERIFY(QRect(260, 520, 72, 70).contains(screen->btnMeeting->geometry()));
+    QVERIFY(screen->btnMeeting->isVisibleTo(screen));
+    screen->setMeetingNotice(QString());
+    QVERIFY(!text->isVisibleTo(screen) && !screen->btnMeeting->isVisibleTo(screen));
+    QVERIFY(!screen->findChild<QWidget*>(QStringLiteral("lnMeeting(0)"))->isVisibleTo(screen));
 }
 
 void PanelsTest::lawPaging()

@@ -31,6 +31,8 @@ private slots:
     void newCareerReadsBlankCareerAndComesBack();
     void optionsArrows();
     void optionsSongOrderAndQuitToMenu();
+    void closingOptionsWritesSettings_data();
+    void closingOptionsWritesSettings();
     void quitWritesSettingsAndEndsThroughPreview();
     void manualPaging_data();
     void manualPaging();
@@ -261,6 +263,37 @@ void ScreensTest::optionsSongOrderAndQuitToMenu()
     QTRY_VERIFY(alive.isNull());
     QCOMPARE(shell->stage().currentPage(), shell->menu());
     QCOMPARE(shell->currentAudioSettings().randomOrder, true);
+}
+
+void ScreensTest::closingOptionsWritesSettings_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("back to game") << "Command2" << int(frmOptions::BackToGame);
+    QTest::newRow("quit to menu") << "Command1" << int(frmOptions::QuitToMenu);
+}
+
+void ScreensTest::closingOptionsWritesSettings()
+{
+    // The volumes chosen survive a game that never reaches the menu's QUIT.
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    Shell* shell = startShell(true);
+    auto* opener = new QLabel(QStringLiteral("night"));
+    shell->stage().showPage(opener);
+    QTimer::singleShot(0, this, [&] {
+        auto* o = shell->stage().surface()->findChild<frmOptions*>(QStringLiteral("frmOptions"));
+        QVERIFY(o);
+        QTest::mousePress(o->Image2, Qt::LeftButton);
+        QTest::mousePress(o->Image4, Qt::LeftButton);
+        QTest::mouseClick(o->Option2, Qt::LeftButton, {}, QPoint(8, o->Option2->height() / 2));
+        QTest::mouseClick(o->findChild<QPushButton*>(button), Qt::LeftButton);
+    });
+    QCOMPARE(shell->openOptions(opener), result);
+    const AudioSettings stored = readAudioSettings();
+    QCOMPARE(stored.sound, 90);
+    QCOMPARE(stored.music, 70);
+    QCOMPARE(stored.randomOrder, true);
 }
 
 void ScreensTest::quitWritesSettingsAndEndsThroughPreview()

@@ -179,12 +179,9 @@ frmVarnok::frmVarnok(Shell& shell, QWidget* parent)
     setObjectName(QStringLiteral("frmVarnok"));
     setFixedSize(800, 600);
     background(this, QStringLiteral("space"));
-    auto head = ShadowLabel::make(this, QStringLiteral("lblCases"), QStringLiteral("lblCasesShadow"), QRect(30, 20, 220, 40),
-                                  gameFont(QStringLiteral("HuxleyVertical BT"), 40), QColor(255, 255, 192));
-    head.setText(QStringLiteral("Cases"));
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(30, 70, 220, 400);
+    File1->setGeometry(30, 20, 220, 450);
     File1->setFont(gameFont(QStringLiteral("Arial"), 14));
     QStringList unreadable;
     File1->addItems(caseFileNames(&unreadable));
@@ -216,7 +213,9 @@ frmVarnok::frmVarnok(Shell& shell, QWidget* parent)
     btnBack = screenButton(this, QStringLiteral("btnBack"), QStringLiteral("BACK TO MENU"), QRect(30, 545, 170, 50));
     setCaseShown(false);
 
+    // The case shown follows the current file however it moves, mouse or keys.
     connect(File1, &QListWidget::itemClicked, this, &frmVarnok::caseClicked);
+    connect(File1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) { caseClicked(item); });
     connect(btnOptions, &QPushButton::clicked, this, [this] { m_shell.openOptions(this); });
     connect(btnBack, &QPushButton::clicked, this, [this] {
         m_shell.showMenu();
@@ -246,8 +245,11 @@ void frmVarnok::caseClicked(QListWidgetItem* item)
     if (!item)
         return;
     Game& g = m_shell.game();
-    if (!selectCase(g, QFileInfo(caseFilePath(item->text())).absolutePath(), item->text()))
+    // START GAME never starts a case other than the one the list points at.
+    if (!selectCase(g, QFileInfo(caseFilePath(item->text())).absolutePath(), item->text())) {
+        setCaseShown(false);
         return;
+    }
     lblTitle.setText(g.loadedCase.caseName);
     lblIntro->setText(g.loadedCase.levelIntroduction);
     setCaseShown(true);

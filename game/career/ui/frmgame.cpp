@@ -202,15 +202,15 @@ static QList<QWidget*> frameLines(QWidget* parent, const QString& prefix, const 
 {
     // Light-yellow lines with a black copy 2 pixels lower right, the shadows made first so they lie under.
     QList<QWidget*> lines;
-    int n = first;
     for (const QRect& rr : rects) {
         auto* shadow = new QWidget(parent);
-        shadow->setObjectName(QStringLiteral("%1Shadow(%2)").arg(prefix).arg(n));
+        shadow->setObjectName(QStringLiteral("%1Shadow(%2)").arg(prefix).arg(first + lines.size()));
         shadow->setGeometry(rr.translated(2, 2));
         shadow->setStyleSheet(QStringLiteral("background:black;"));
         shadow->setAttribute(Qt::WA_StyledBackground);
         lines << shadow;
     }
+    int n = first;
     for (const QRect& rr : rects) {
         auto* line = new QWidget(parent);
         line->setObjectName(QStringLiteral("%1(%2)").arg(prefix).arg(n++));
@@ -232,10 +232,12 @@ void frmGame::buildOffice()
     Command6 = iconButton(picOffice, QStringLiteral("Command6"), QStringLiteral("meeting"), QStringLiteral("Arange Meeting"), {200, 530});
     btnMeeting = iconButton(picOffice, QStringLiteral("btnMeeting"), QStringLiteral("receive"), QStringLiteral("Recive person"), {270, 530});
     Command4 = iconButton(picOffice, QStringLiteral("Command4"), QStringLiteral("endturn"), QStringLiteral("End Turn"), {570, 530});
-    // The notice runs along the top of the button row, clear of the buttons; the frame joins that row to the
+    // The notice is one line above the button row; its lines run along the top of the row and around the
     // Receive-person button.
     officeLines = frameLines(picOffice, QStringLiteral("lnMeeting"),
-                             {QRect(0, 520, 651, 2), QRect(260, 520, 2, 70), QRect(330, 520, 2, 72), QRect(260, 590, 72, 2)}, 0);
+                             {QRect(0, 520, 262, 2), QRect(260, 520, 390, 2), QRect(260, 520, 2, 70), QRect(330, 520, 2, 70),
+                              QRect(260, 588, 72, 2)},
+                             0);
     officeNotice = ShadowLabel::make(picOffice, QStringLiteral("meeting(1)"), QStringLiteral("meeting(0)"), QRect(17, 487, 601, 31),
                                      gameFont(QStringLiteral("Andy"), 24, true), QColor(255, 255, 192), Qt::black, 3, 3);
     for (QPushButton* b : {Command1, Command3, Command5, Command6, btnMeeting, Command4})

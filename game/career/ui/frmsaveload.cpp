@@ -4,6 +4,7 @@
 #include "casefile.h"
 #include "clockscreens.h"
 #include "dayengine.h"
+#include "organiser.h"
 #include "game.h"
 #include "media.h"
 #include "programfolder.h"
@@ -106,10 +107,15 @@ frmSaveLoad::frmSaveLoad(Shell& shell, QWidget* caller, bool saveMode, QWidget* 
     if (m_save)
         btnOK->setEnabled(false);
 
-    connect(slotList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    // The preview and the name box follow the current file however it moves (mouse or keys), as Load and
+    // DELETE FILE act on it; a click on the current file fills the name box too.
+    const auto chosen = [this](QListWidgetItem* item) {
         refreshInfo();
-        SaveName->setText(item->text().left(item->text().size() - 4));
-    });
+        if (item)
+            SaveName->setText(item->text().left(item->text().size() - 4));
+    };
+    connect(slotList, &QListWidget::itemClicked, this, chosen);
+    connect(slotList, &QListWidget::currentItemChanged, this, chosen);
     connect(SaveName, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (m_save)
             btnOK->setEnabled(!t.isEmpty());
@@ -123,12 +129,15 @@ frmSaveLoad::frmSaveLoad(Shell& shell, QWidget* caller, bool saveMode, QWidget* 
     });
     connect(btnBack, &QPushButton::clicked, this, [this] { back(); });
     SaveName->clear();
-    // The name box takes the keys once the screen shows.
-    QTimer::singleShot(0, SaveName, [this] { SaveName->setFocus(); });
+    // The name box takes the keys once the screen shows; in load mode it is hidden, so the list takes them
+    // and the arrow keys pick the save at once.
+    QTimer::singleShot(0, this, [this] { (m_save ? static_cast<QWidget*>(SaveName) : slotList)->setFocus(); });
 }
 
 void frmSaveLoad::fillList()
 {
+    // Filling the list (opening, after a delete) is no choice of the player: the name box stays as it is.
+    const QSignalBlocker block(slotList);
     slotList->clear();
     // The player's saves, then those an older portable copy left in the program folder (loadable, never
     // written again); a name the player's folder has already is the player's.
@@ -168,9 +177,12 @@ void frmSaveLoad::refreshInfo()
         lblInfo->clear();
         return;
     }
-    // The preview shows whatever could be read; a damaged save is no reason to stop.
+    // The preview shows whatever could be read: the fields are decoded in file order up to the damage (the
+    // player and the reputation come first). A damaged save is no reason to stop.
     CareerState preview;
-    loadCareer(item->data(Qt::UserRole).toString(), preview);
+    QByteArray bytes;
+    if (readFileBytes(item->data(Qt::UserRole).toString(), bytes, nullptr))
+        decodeRecord(*layoutFor<CareerState>, bytes.constData(), bytes.size(), &preview, nullptr);
     CaseFile previewCase;
     if (preview.caseInProgress == -1 && !preview.caseFileName.isEmpty())
         loadCaseFile(caseFilePath(preview.caseFileName), previewCase);
@@ -215,33 +227,53 @@ void frmSaveLoad::load()
         return;
     }
     Game& g = m_shell.game();
+    // The running game goes entirely: its game screen and every other page (the night screen or the case
+    // list that opened the options, a save screen...). The menu stays loaded, hidden.
     g.st().closeGameScreen();
-    if (m_caller && m_caller != m_shell.menu() && m_caller != this)
-        m_shell.stage().closePage(m_caller);
+    m_shell.stage().closePagesExcept({m_shell.menu(), this});
     if (m_shell.menu())
         m_shell.menu()->hide();
     g.career = std::move(state);
     g.justLoaded = -1;
+    if (g.career.caseInProgress == -1) {
+        g.loadedCase = std::move(c);
+        setCaseFolder(QFileInfo(casePath).absolutePath());
+    }
+    // This screen and the options under it leave first; the loaded game then goes on from the main loop, so
+    // no page or overlay of the old game stays behind the next morning's planning.
     close();
-    if (g.career.caseInProgress != -1) {
-        showCaseList(m_shell);
+    if (!m_fromMenu && m_caller && m_caller->property("qvOverlay").toBool()) {
+        m_caller->hide();
+        m_shell.stage().finishOverlay(m_caller);
+    }
+    Shell* shell = &m_shell;
+    QTimer::singleShot(0, shell, [shell] { continueLoadedGame(*shell); });
+}
+
+void continueLoadedGame(Shell& shell)
+{
+    // Only once the save and options screens' waits have returned.
+    if (shell.stage().overlayDepth() > 0) {
+        QTimer::singleShot(0, &shell, [&shell] { continueLoadedGame(shell); });
         return;
     }
-    g.loadedCase = std::move(c);
-    setCaseFolder(QFileInfo(casePath).absolutePath());
-    if (m_shell.hasAudio() || !m_shell.options().noAudio) {
-        m_shell.audio().StopMusic();
-        m_shell.audio().switchPlaylist(g.loadedCase.songNumber);
+    Game& g = shell.game();
+    if (g.career.caseInProgress != -1) {
+        showCaseList(shell);
+        return;
+    }
+    if (shell.hasAudio() || !shell.options().noAudio) {
+        shell.audio().StopMusic();
+        shell.audio().switchPlaylist(g.loadedCase.songNumber);
     }
     openGameScreen(g);
-    if (g.career.currentTime != QStringLiteral("0750")) {
-        QStringList names;
-        for (int t = 1; t <= 4; ++t)
-            names << placeName(g, g.career.schedule[t]);
-        g.st().showPlacesToGo(names, true);
-        for (int t = 1; t < g.career.currentTurn; ++t)
-            g.st().showTurnTick(t);
-    }
+    // A night save has run its planning by now; either way the mini organiser shows the day's plan.
+    QStringList names;
+    for (int t = 1; t <= 4; ++t)
+        names << placeName(g, g.career.schedule[t]);
+    g.st().showPlacesToGo(names, !isShortSaturday(g));
+    for (int t = 1; t < g.career.currentTurn; ++t)
+        g.st().showTurnTick(t);
 }
 
 void frmSaveLoad::back()
@@ -261,10 +293,12 @@ void frmSaveLoad::back()
 void frmSaveLoad::close()
 {
     // Over the options the screen is an overlay; from the menu it is a page.
-    if (m_fromMenu)
+    if (m_fromMenu) {
         m_shell.stage().closePage(this);
-    else
+    } else {
+        hide();
         m_shell.stage().finishOverlay(this);
+    }
 }
 
 void openSaveLoad(Shell& shell, QWidget* caller, bool saveMode)

@@ -48,5 +48,7 @@ private:
 };
 
 void openSaveLoad(Shell& shell, QWidget* caller, bool saveMode);
+// After a load: the case list for a save made between cases, else the game screen with the day's plan.
+void continueLoadedGame(Shell& shell);
 
 } // namespace qv

@@ -24,7 +24,11 @@ QtStage::QtStage(Shell& shell)
 
 void QtStage::pause(int ms) { StageWindow::pause(ms); }
 
-void QtStage::processEvents() { QCoreApplication::processEvents(); }
+void QtStage::processEvents()
+{
+    m_shell.stage().releaseMouseGrab();
+    QCoreApplication::processEvents();
+}
 
 void QtStage::setCursorVisible(bool visible)
 {

@@ -305,6 +305,8 @@ int frmCourt::askQuestion(const QString& who, const QList<ListEntry>& entries)
     }
     // Waits for the click in the event loop; the screen closing (the program ending) ends the wait too.
     QPointer<frmCourt> self(this);
+    if (StageWindow* stage = StageWindow::instance())
+        stage->releaseMouseGrab();
     QEventLoop loop;
     m_questionLoop = &loop;
     m_chosenRow = -1;

@@ -189,7 +189,7 @@ void frmGame::showMonologue(const QString& picture, const QString& text)
     // The label grows with its text and the balloon with the label.
     const int h = lblMonolog->heightForWidth(471);
     lblMonolog->resize(471, qMax(20, h));
-    baloon->resize(531, lblMonolog->height() > 80 ? lblMonolog->height() + 60 : 119);
+    baloon->resize(531, lblMonolog->height() > 60 ? lblMonolog->height() + 60 : 120);
 }
 
 void frmGame::buildChat()
