@@ -1,6 +1,7 @@
 #include "simulatecommand.h"
 
 #include "careerstate.h"
+#include "filewrite.h"
 #include "game.h"
 #include "headlessstage.h"
 #include "simulation.h"
@@ -22,6 +23,9 @@ const char kUsage[] =
     "                [--save-at-end FILE.sav]\n";
 
 
+// Options of the game window; a simulation has no window, no sound and no intro, so they change nothing.
+const QStringList kGameOnlyFlags = {QStringLiteral("--no-audio"), QStringLiteral("--windowed"), QStringLiteral("--skip-intro")};
+
 bool number(const QString& text, qlonglong lo, qlonglong hi, qlonglong& out)
 {
     bool ok = false;
@@ -32,6 +36,14 @@ bool number(const QString& text, qlonglong lo, qlonglong hi, qlonglong& out)
 } // namespace
 
 int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
+{
+    return runSimulate(argsIn, [&out](const QByteArray& line) {
+        out += line;
+        return true;
+    }, err);
+}
+
+int runSimulate(const QStringList& argsIn, const std::function<bool(const QByteArray&)>& print, QString& err)
 {
     auto fail = [&err](const QString& message) {
         err += message + QLatin1Char('\n');
@@ -49,6 +61,8 @@ int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
         qlonglong v = 0;
         if (a == QLatin1String("--female")) {
             o.female = true;
+        } else if (kGameOnlyFlags.contains(a)) {
+            // The game's own options, given with the rest of a command line: nothing to show or play here.
         } else if (!a.startsWith(QLatin1String("--"))) {
             if (!casePath.isEmpty())
                 return fail(QStringLiteral("unexpected argument %1\n").arg(a) + QLatin1String(kUsage));
@@ -110,15 +124,18 @@ int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
         totalDays += summary.value(QStringLiteral("days")).toInt();
         totalKeywords += summary.value(QStringLiteral("knownKeywords")).toInt();
         totalLog += summary.value(QStringLiteral("logEntries")).toInt();
-        out += QJsonDocument(summary).toJson(QJsonDocument::Compact);
-        out += '\n';
+        // Each game's line as soon as it is played: a long run stopped early keeps what it did.
+        if (!print(QJsonDocument(summary).toJson(QJsonDocument::Compact) + '\n'))
+            return 2;
     }
-    out += QStringLiteral("summary: games %1, days %2, known keywords %3 per game, log entries %4 per game\n")
+    const bool printed = print(QStringLiteral("summary: games %1, days %2, known keywords %3 per game, log entries %4 per game\n")
                .arg(games)
                .arg(totalDays)
                .arg(double(totalKeywords) / double(games), 0, 'f', 2)
                .arg(double(totalLog) / double(games), 0, 'f', 2)
-               .toUtf8();
+               .toUtf8());
+    if (!printed)
+        return 2;
     if (!saveAtEnd.isEmpty() && !saveCareer(saveAtEnd, g.career, &error))
         return fail(QStringLiteral("quorvane: cannot write %1: %2").arg(saveAtEnd, error));
     return 0;
@@ -126,11 +143,12 @@ int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
 
 int runSimulateCommand(const QStringList& args)
 {
-    QByteArray out;
-    QString err;
-    const int code = runSimulate(args, out, err);
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
-    std::fflush(stdout);
+    QString err, outputError;
+    const int code = runSimulate(args, [&outputError](const QByteArray& line) {
+        return writeStandardOutput(line, &outputError);
+    }, err);
+    if (!outputError.isEmpty())
+        err += QStringLiteral("quorvane: ") + outputError + QLatin1Char('\n');
     if (!err.isEmpty())
         std::fputs(err.toLocal8Bit().constData(), stderr);
     return code;
