@@ -37,7 +37,9 @@ const char kHelp[] =
     "             [--skill 1..6] [--race 1..3] [--female] [--opponent 1..6|random]\n"
     "             [--bot idle|diligent|oracle] [--save-at-end FILE.sav]\n"
     "                                          a bot plays the case to the verdict (the default) or to the\n"
-    "                                          trial's first morning; one JSON line per game\n"
+    "                                          trial's first morning; one JSON line per game as it ends,\n"
+    "                                          then a summary and, to the verdict, one line per side and\n"
+    "                                          opposing lawyer with games, wins and the win rate\n"
     "  --save-to-json FILE.sav [-o OUT.json]   write a saved game as JSON (to standard output without -o)\n"
     "  --save-from-json FILE.json -o FILE.sav  build a save file from its JSON form\n"
     "  --help, --version\n";

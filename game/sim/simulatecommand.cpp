@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <map>
 
 namespace qv {
 
@@ -112,6 +113,8 @@ int runSimulate(const QStringList& argsIn, const std::function<bool(const QByteA
     g.stage = &stage;
     const std::uint64_t firstSeed = o.seed;
     long long totalDays = 0, totalKeywords = 0, totalLog = 0;
+    // Games and the player's wins against each opposing lawyer met.
+    std::map<int, std::pair<long long, long long>> byLawyer;
     for (qlonglong n = 0; n < games; ++n) {
         o.seed = firstSeed + std::uint64_t(n);
         simulateGame(g, caseFile, o);
@@ -120,6 +123,11 @@ int runSimulate(const QStringList& argsIn, const std::function<bool(const QByteA
             const QJsonObject verdict = verdictSummary(g);
             for (auto it = verdict.begin(); it != verdict.end(); ++it)
                 summary.insert(it.key(), it.value());
+        }
+        if (o.untilVerdict) {
+            auto& [played, won] = byLawyer[g.career.opponentIndex];
+            ++played;
+            won += summary.value(QStringLiteral("playerWon")).toBool() ? 1 : 0;
         }
         totalDays += summary.value(QStringLiteral("days")).toInt();
         totalKeywords += summary.value(QStringLiteral("knownKeywords")).toInt();
@@ -136,6 +144,19 @@ int runSimulate(const QStringList& argsIn, const std::function<bool(const QByteA
                .toUtf8());
     if (!printed)
         return 2;
+    // One line per side and opposing lawyer: the player's side, the lawyer, games, the player's wins and rate.
+    for (const auto& [index, count] : byLawyer) {
+        const OpponentProfile* opp = g.opponentTable.has(index) ? &g.opponentTable[index] : nullptr;
+        const QString line = QStringLiteral("summary: %1 against %2 (%3): games %4, wins %5, win rate %6%\n")
+                                 .arg(o.prosecution ? QStringLiteral("prosecution") : QStringLiteral("defense"),
+                                      opp ? opp->name : QStringLiteral("lawyer"))
+                                 .arg(index)
+                                 .arg(count.first)
+                                 .arg(count.second)
+                                 .arg(100.0 * double(count.second) / double(count.first), 0, 'f', 1);
+        if (!print(line.toUtf8()))
+            return 2;
+    }
     if (!saveAtEnd.isEmpty() && !saveCareer(saveAtEnd, g.career, &error))
         return fail(QStringLiteral("quorvane: cannot write %1: %2").arg(saveAtEnd, error));
     return 0;
