@@ -33,6 +33,7 @@ private slots:
     void saveNameRules();
     void saveAndLoadPreview();
     void unreadableSaveLeavesGameAlone();
+    void saveWithNoWorkingTimeIsRefused();
     void firstDayThroughTheScreens();
     void demoPlaysToTheTrial();
 
@@ -327,6 +328,33 @@ void CareerScreensTest::unreadableSaveLeavesGameAlone()
     answerMessage(&text);
     load->btnOK->click();
     QVERIFY(text.contains(QStringLiteral("cannot be read")));
+    QCOMPARE(g.career.playerName, QStringLiteral("Kept"));
+    QVERIFY(load->isVisible());
+}
+
+// A save whose clock is no time of a working day (hand-edited, damaged) cannot be continued: the player is told,
+// and the running game stays as it was.
+void CareerScreensTest::saveWithNoWorkingTimeIsRefused()
+{
+    writeCase(QStringLiteral("c.qvx"), 3);
+    CareerState edited;
+    edited.playerName = QStringLiteral("Edited");
+    edited.caseInProgress = -1;
+    edited.caseFileName = QStringLiteral("c.qvx");
+    edited.currentDay = 3;
+    edited.currentTurn = 2;
+    edited.currentTime = QStringLiteral("1730");
+    QVERIFY(saveCareer(m_folder->path(QStringLiteral("Edited.sav")), edited));
+    Game& g = m_shell->game();
+    g.career.playerName = QStringLiteral("Kept");
+    openSaveLoad(*m_shell, m_shell->menu(), false);
+    auto* load = page<frmSaveLoad>();
+    QVERIFY(load);
+    QString text;
+    answerMessage(&text);
+    load->btnOK->click();
+    QVERIFY2(text.contains(QStringLiteral("cannot be continued")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\"1730\" is not a time of a working day")), qPrintable(text));
     QCOMPARE(g.career.playerName, QStringLiteral("Kept"));
     QVERIFY(load->isVisible());
 }
