@@ -3,6 +3,7 @@
 #include "randomrecord.h"
 #include "testcase.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
 
 using namespace qv;
 
@@ -167,6 +173,56 @@ TEST_F(Tools, FullOrClosedStandardOutputFails)
         const ToolRun closed = run("/bin/sh", QStringList{"-c", "exec \"$0\" \"$@\" >&-", QString::fromLocal8Bit(c.program)} + c.args);
         EXPECT_EQ(closed.code, 2);
         EXPECT_TRUE(closed.err.contains("standard output: cannot write: Bad file descriptor")) << closed.err.toStdString();
+    }
+}
+
+// On a full file system every tool that writes a file fails with the reason and keeps the old file: a small
+// write used to meet the full disk only at the final flush, lose the error and leave an empty file behind.
+TEST_F(Tools, FullDiskKeepsTheOldFileAndSaysWhy)
+{
+    QTemporaryDir small;
+    const QByteArray at = QFile::encodeName(small.path());
+    if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{at};
+    auto on = [&](const char* name) { return small.filePath(QLatin1String(name)); };
+
+    ASSERT_TRUE(saveCaseFile(path("a.qvx"), test::smallCase()));
+    ASSERT_EQ(run(CASEWRIGHT_BIN, {"--to-json", path("a.qvx"), "-o", path("a.json")}).code, 0);
+    ASSERT_TRUE(saveCareer(path("a.sav"), CareerState{}));
+    ASSERT_EQ(run(QUORVANE_BIN, {"--save-to-json", path("a.sav"), "-o", path("s.json")}).code, 0);
+    ASSERT_TRUE(saveCareer(on("old.sav"), CareerState{}));
+    ASSERT_TRUE(saveCaseFile(on("old.qvx"), test::smallCase()));
+    const QByteArray oldSave = bytesOf(on("old.sav")), oldCase = bytesOf(on("old.qvx"));
+    {
+        QFile filler(on("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    struct Case {
+        const char* program;
+        QStringList args;
+    } cases[] = {
+        {QUORVANE_BIN, {"--save-from-json", path("s.json"), "-o", on("old.sav")}},
+        {QUORVANE_BIN, {"--simulate", path("a.qvx"), "--until", "trial", "--save-at-end", on("old.sav")}},
+        {CASEWRIGHT_BIN, {"--from-json", path("a.json"), "-o", on("old.qvx")}},
+        {CASEWRIGHT_BIN, {"--to-json", path("a.qvx"), "-o", on("new.json")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ToolRun r = run(c.program, c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.contains("No space left on device")) << r.err.toStdString();
+        EXPECT_EQ(bytesOf(on("old.sav")), oldSave);
+        EXPECT_EQ(bytesOf(on("old.qvx")), oldCase);
+        QStringList left = QDir(small.path()).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        EXPECT_EQ(left, (QStringList{"filler", "old.qvx", "old.sav"})) << "no temporary file left";
     }
 }
 
