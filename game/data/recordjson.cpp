@@ -16,6 +16,18 @@
 namespace qv {
 namespace {
 
+} // namespace
+
+std::int64_t emptyShape(const Bound* dims, int rank, std::int64_t cap)
+{
+    std::int64_t n = 1;
+    for (int d = 0; d < rank && dims[d].count > 0; ++d)
+        n = std::min<std::int64_t>(n * dims[d].count, cap);
+    return n;
+}
+
+namespace {
+
 std::int64_t elementCount(const Bound* dims, int rank)
 {
     std::int64_t n = 1;
@@ -358,13 +370,12 @@ private:
                 return fail(QStringLiteral("bounds [%1, %2] span %3 elements, more than a dimension can hold").arg(qint64(lo)).arg(qint64(hi)).arg(count));
             dims.push_back(Bound{qint32(lo), qint32(count)});
         }
-        // A JSON text cannot hold more elements than it has bytes; refuse before allocating. The dimensions
-        // that are not empty count too: their nested form is written out even when another one is empty.
-        std::int64_t total = 1, shape = 1;
-        for (const Bound& b : dims) {
+        // A JSON text cannot hold more elements than it has bytes; refuse before allocating. An empty array
+        // counts too: its nested form writes an [] for each index of the dimensions outside the first empty one.
+        std::int64_t total = 1;
+        for (const Bound& b : dims)
             total = b.count == 0 || total == 0 ? 0 : std::min<std::int64_t>(total * b.count, m_budget + 1);
-            shape = b.count == 0 ? shape : std::min<std::int64_t>(shape * b.count, m_budget + 1);
-        }
+        const std::int64_t shape = emptyShape(dims.data(), int(dims.size()), m_budget + 1);
         if (total > m_budget || shape > m_budget)
             return fail(QStringLiteral("bounds claim more elements than the document holds"));
         f.dynSetDims(arr, dims);

@@ -2,6 +2,7 @@
 
 #include "cp1250.h"
 #include "filewrite.h"
+#include "recordjson.h"
 
 #include <QFile>
 #include <QStringList>
@@ -316,11 +317,7 @@ private:
                 total *= b.count;
         }
         // An empty array's other dimensions cost no bytes, but its JSON form writes them out: keep them modest.
-        std::int64_t shape = 1;
-        for (const Bound& b : dims)
-            if (b.count > 0)
-                shape = std::min<std::int64_t>(shape * b.count, kEmptyShapeAllowance + limit + 1);
-        tooMany = tooMany || shape > kEmptyShapeAllowance + limit;
+        tooMany = tooMany || emptyShape(dims.data(), int(dims.size()), kEmptyShapeAllowance + limit + 1) > kEmptyShapeAllowance + limit;
         if (tooMany || total > limit) {
             QStringList counts;
             for (const Bound& b : dims)
