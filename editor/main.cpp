@@ -62,7 +62,8 @@ int check(const QStringList& args)
     };
     for (const CheckFinding& f : checkCaseFully(c, media))
         print(f.problem, f.warning);
-    printOut(out);
+    if (!printOut(out))
+        return ExitFailure;
     return errors ? ExitProblems : ExitOk;
 }
 

@@ -176,6 +176,10 @@ void turnBoundary(Game& g)
 
     s.currentPlace = s.schedule[s.currentTurn];
     s.opponentPlace = s.opponentSchedule[s.currentTurn];
+    // The court sits from the second turn; in any other turn (a damaged save's) there is no hearing to hold, and
+    // an empty courtroom would have no control to leave it by: the lawyer works in the office instead.
+    if (s.currentPlace == 1 && s.currentTurn != 2)
+        s.currentPlace = 0;
 
     st.hidePanels();
     closeActivities(g);
@@ -289,6 +293,41 @@ void endTurn(Game& g)
     advanceClock(g, 120);
     g.st().hideActionInfo();
     checkClock(g);
+}
+
+bool resumableDay(CareerState& s, bool shortSaturday, QString* why)
+{
+    const QString& t = s.currentTime;
+    bool digits = t.size() == 4;
+    for (QChar c : t)
+        digits = digits && c >= u'0' && c <= u'9';
+    const int hours = digits ? clockHours(t) : -1, minutes = digits ? clockMinutes(t) : -1;
+    if (!digits || minutes > 59 || hours < 7 || hours > 15 || (hours == 7 && minutes < 50)) {
+        if (why)
+            *why = QStringLiteral("Its clock \"%1\" is not a time of a working day.").arg(t);
+        return false;
+    }
+    // The clock drives the turn boundaries, so the turn follows the clock: 07:50 to 07:59 is the morning's
+    // planning (turn 0), a boundary hh:59 still belongs to the turn it ends.
+    const bool boundary = isTurnBoundary(t);
+    int turn = hours == 7 ? 0 : boundary ? (hours - 7) / 2 : (hours - 8) / 2 + 1;
+    s.currentTurn = quint8(turn);
+    if (shortSaturday && turn >= 3) {
+        // Past the end of a short Saturday: the day ends at its last boundary.
+        s.currentTime = QStringLiteral("1159");
+        s.currentTurn = 2;
+        return true;
+    }
+    // A hearing cannot be picked up in the middle; the court day goes on as after its hearing.
+    if (s.currentPlace == 1 && turn >= 1 && !boundary) {
+        if (turn == 2 || turn == 3) {
+            s.currentTurn = 3;
+            s.currentTime = QStringLiteral("1359");
+        } else {
+            s.currentTime = makeClock(7 + 2 * turn, 59);
+        }
+    }
+    return true;
 }
 
 bool quickSave(Game& g, const QString& folder, QString* error)

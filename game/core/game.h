@@ -59,9 +59,13 @@ struct CourtHearing {
     int chosenKeyword = 0;
     int pendingObjection = 0;
     bool objectionOpen = false; // the player's objection button is up
-    // Counts for headless runs: exchanges started and objections raised in this case.
+    // Counts for headless runs: exchanges started and objections raised in this case, in all and by side
+    // ([0] the player, [1] the opposing lawyer), with the objections of each side that the judge sustained.
     int questions = 0;
     int objections = 0;
+    int questionsBy[2] = {};
+    int objectionsBy[2] = {};
+    int sustainedBy[2] = {};
     // The verdict: 0 none yet, 1 guilty, 2 innocent; the day it was spoken.
     int verdict = 0;
     int verdictDay = 0;

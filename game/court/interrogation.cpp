@@ -90,6 +90,8 @@ void exchange(Game& g, int k, bool byOpponent)
     const int objector = byOpponent ? kPlayerSpeaker : kOpponentSpeaker;
     const int answerer = dialog ? w : questioner;
     ++h.questions;
+    ++h.questionsBy[byOpponent ? 1 : 0];
+    const int objectingSide = byOpponent ? 0 : 1;
     bool sustained = false;
     bool complete = !byOpponent;
     for (int q = 1; q <= m && q <= 5; q += 2) {
@@ -122,6 +124,7 @@ void exchange(Game& g, int k, bool byOpponent)
             CourtSay(g, d->lines[q + 1], answerer);
         } else {
             ++h.objections;
+            ++h.objectionsBy[objectingSide];
             static const char* const lines[] = {"", "Objection! That's not important", "Objection, your honor! He's not making any sense.",
                                                 "Objection! He already asked that question!"};
             CourtSay(g, QLatin1String(lines[kind >= 1 && kind <= 3 ? kind : 1]), objector);
@@ -142,8 +145,10 @@ void exchange(Game& g, int k, bool byOpponent)
                     moveReputation(g, byOpponent);
                 }
             }
-            if (sustained)
+            if (sustained) {
+                ++h.sustainedBy[objectingSide];
                 moveReputation(g, !byOpponent);
+            }
         }
         courtPause(g, 1000);
         if (sustained) {

@@ -21,7 +21,8 @@ namespace qv {
 struct Bound {
     std::int32_t lower = 0;
     std::int32_t count = 0; // number of elements; upper bound = lower + count - 1
-    constexpr std::int32_t upper() const { return lower + count - 1; }
+    // In 64 bits: (2147483647 To 2147483647) must not overflow on its way to its upper bound.
+    constexpr std::int32_t upper() const { return std::int32_t(std::int64_t(lower) + count - 1); }
     constexpr bool contains(int i) const { return i >= lower && std::int64_t(i) - lower < count; }
     friend constexpr bool operator==(const Bound&, const Bound&) = default;
 };

@@ -178,17 +178,49 @@ private:
         }
     }
 
+    // A finding names the item, never the whole list: a list of thousands of bad numbers must not make a
+    // report (or the editor's panel) of its length squared. Past a few findings a field gets one count.
     void list(int item, const QString& where, const QString& text, int lo, int hi, const char* what)
     {
-        const CommaList parsed = parseCommaList(text);
-        for (const QString& p : parsed.problems)
-            add(CaseProblem::Keywords, item, where, QStringLiteral("malformed list \"%1\": %2").arg(text, p));
-        for (int n : parsed.numbers)
-            if (n < lo || n > hi)
-                add(CaseProblem::Keywords, item, where,
-                    hi < lo ? QStringLiteral("%1 %2 does not exist (there are none)").arg(QLatin1String(what)).arg(n)
-                            : QStringLiteral("%1 %2 does not exist (%3 to %4)").arg(QLatin1String(what)).arg(n).arg(lo).arg(hi));
+        if (text.isEmpty())
+            return;
+        int shown = 0, more = 0;
+        auto report = [&](const QString& finding) {
+            if (shown < kFindingsPerList) {
+                add(CaseProblem::Keywords, item, where, finding);
+                ++shown;
+            } else {
+                ++more;
+            }
+        };
+        if (text.size() > 255)
+            report(QStringLiteral("list is %1 characters long, more than 255").arg(text.size()));
+        const QStringView all(text);
+        qsizetype start = 0;
+        for (int index = 1; start <= all.size(); ++index) {
+            qsizetype end = all.indexOf(QLatin1Char(','), start);
+            if (end < 0)
+                end = all.size();
+            const QStringView itemText = all.mid(start, end - start);
+            start = end + 1;
+            const int n = commaItemValue(itemText);
+            if (n == CommaItemEmpty)
+                report(QStringLiteral("malformed list: item %1 is empty").arg(index));
+            else if (n == CommaItemNotNumber)
+                report(QStringLiteral("malformed list: item %1, \"%2\", is not a number")
+                           .arg(index)
+                           .arg(itemText.size() > 20 ? itemText.left(20).toString() + QStringLiteral("...") : itemText.toString()));
+            else if (n == CommaItemAbove255)
+                report(QStringLiteral("malformed list: item %1, %2 is above 255").arg(index).arg(itemText.left(12).toString()));
+            else if (n < lo || n > hi)
+                report(hi < lo ? QStringLiteral("%1 %2 does not exist (there are none)").arg(QLatin1String(what)).arg(n)
+                               : QStringLiteral("%1 %2 does not exist (%3 to %4)").arg(QLatin1String(what)).arg(n).arg(lo).arg(hi));
+        }
+        if (more)
+            add(CaseProblem::Keywords, item, where, QStringLiteral("and %1 more problems in this list").arg(more));
     }
+
+    static constexpr int kFindingsPerList = 5;
 
     void keywords()
     {

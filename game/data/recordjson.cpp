@@ -16,6 +16,18 @@
 namespace qv {
 namespace {
 
+} // namespace
+
+std::int64_t emptyShape(const Bound* dims, int rank, std::int64_t cap)
+{
+    std::int64_t n = 1;
+    for (int d = 0; d < rank && dims[d].count > 0; ++d)
+        n = std::min<std::int64_t>(n * dims[d].count, cap);
+    return n;
+}
+
+namespace {
+
 std::int64_t elementCount(const Bound* dims, int rank)
 {
     std::int64_t n = 1;
@@ -162,10 +174,7 @@ private:
         m_out += "],\n";
         indent(level + 1);
         m_out += "\"items\": ";
-        if (arr->total() == 0)
-            m_out += "[]";
-        else
-            nested(f, static_cast<const char*>(f.dynData(arr)), dims.data(), int(dims.size()), 0, 0, level + 1);
+        nested(f, static_cast<const char*>(f.dynData(arr)), dims.data(), int(dims.size()), 0, 0, level + 1);
         m_out += '\n';
         indent(level);
         m_out += '}';
@@ -341,7 +350,6 @@ private:
         if (bounds.size() != f.dynRank)
             return fail(QStringLiteral("expected %1 pairs of bounds, found %2").arg(f.dynRank).arg(bounds.size()));
         std::vector<Bound> dims;
-        std::int64_t total = 1;
         for (const QJsonValue& b : bounds) {
             const QJsonArray pair = b.toArray();
             double lo = 0, hi = 0;
@@ -351,25 +359,32 @@ private:
                 // An empty dimension starting at the lowest bound ends one below it.
                 || !integer(pair.at(1), double(std::numeric_limits<qint32>::min()) - 1, std::numeric_limits<qint32>::max(), hi))
                 return false;
-            const double count = hi - lo + 1;
+            // Counted in 64 bits: [[-2147483648, 2147483647]] spans 2^32 elements, more than a count can hold.
+            const std::int64_t count = std::int64_t(hi) - std::int64_t(lo) + 1;
             if (count < 0)
                 return fail(QStringLiteral("upper bound %1 is below lower bound %2 minus one").arg(hi).arg(lo));
+            // One past the upper bound must still be a bound, or a loop over the array never ends.
+            if (hi >= std::numeric_limits<qint32>::max())
+                return fail(QStringLiteral("upper bound %1 is too high (at most %2)").arg(qint64(hi)).arg(std::numeric_limits<qint32>::max() - 1));
+            if (count > std::numeric_limits<qint32>::max())
+                return fail(QStringLiteral("bounds [%1, %2] span %3 elements, more than a dimension can hold").arg(qint64(lo)).arg(qint64(hi)).arg(count));
             dims.push_back(Bound{qint32(lo), qint32(count)});
         }
-        // A JSON text cannot hold more elements than it has bytes; refuse before allocating.
+        // A JSON text cannot hold more elements than it has bytes; refuse before allocating. An empty array
+        // counts too: its nested form writes an [] for each index of the dimensions outside the first empty one.
+        std::int64_t total = 1;
         for (const Bound& b : dims)
             total = b.count == 0 || total == 0 ? 0 : std::min<std::int64_t>(total * b.count, m_budget + 1);
-        if (total > m_budget)
+        const std::int64_t shape = emptyShape(dims.data(), int(dims.size()), m_budget + 1);
+        if (total > m_budget || shape > m_budget)
             return fail(QStringLiteral("bounds claim more elements than the document holds"));
         f.dynSetDims(arr, dims);
         const Bound* d = arr->dims().data();
-        if (elementCount(d, arr->rank()) == 0) {
-            const QJsonValue items = obj.value(QLatin1String("items"));
-            if (!items.isArray() || !items.toArray().isEmpty())
-                return fail(QStringLiteral("expected \"items\": [] for an empty array"));
+        const QJsonValue items = obj.value(QLatin1String("items"));
+        // An array with an empty dimension is written nested ([[], [], []] for 3 x 0); older files say [].
+        if (elementCount(d, arr->rank()) == 0 && items.isArray() && items.toArray().isEmpty())
             return true;
-        }
-        return nested(f, obj.value(QLatin1String("items")), static_cast<char*>(f.dynData(arr)), d, arr->rank(), 0, 0);
+        return nested(f, items, static_cast<char*>(f.dynData(arr)), d, arr->rank(), 0, 0);
     }
 
     std::vector<Frame> m_path;

@@ -12,6 +12,9 @@
 namespace qv {
 
 QByteArray recordToJson(const RecordLayout& layout, const void* record);
+// How many [] the nested form of an array writes: the product of the counts of the dimensions outside its first
+// empty one (first index outermost), at most `cap`. Both readers bound it, so no JSON form grows past its file.
+std::int64_t emptyShape(const Bound* dims, int rank, std::int64_t cap);
 // Reads `json` into `record`, which must be freshly constructed. Every field must be present with a value
 // of its kind; on failure `error` names the field.
 bool recordFromJson(const RecordLayout& layout, const QByteArray& json, void* record, QString* error);

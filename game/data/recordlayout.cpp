@@ -1,9 +1,10 @@
 #include "recordlayout.h"
 
 #include "cp1250.h"
+#include "filewrite.h"
+#include "recordjson.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QtEndian>
 
@@ -293,7 +294,8 @@ private:
             const qint32 lower = take<qint32>();
             if (count < 0)
                 return fail(QStringLiteral("negative element count %1 for dimension %2").arg(count).arg(k + 1), pairAt);
-            if (std::int64_t(lower) + count - 1 > std::numeric_limits<qint32>::max())
+            // One past the upper bound must still be a bound, or a loop over the array never ends.
+            if (std::int64_t(lower) + count - 1 >= std::numeric_limits<qint32>::max())
                 return fail(QStringLiteral("bounds of dimension %1 overflow (lower %2, count %3)").arg(k + 1).arg(lower).arg(count),
                             pairAt);
             dims[k] = Bound{lower, count};
@@ -314,6 +316,8 @@ private:
             else if (!tooMany)
                 total *= b.count;
         }
+        // An empty array's other dimensions cost no bytes, but its JSON form writes them out: keep them modest.
+        tooMany = tooMany || emptyShape(dims.data(), int(dims.size()), kEmptyShapeAllowance + limit + 1) > kEmptyShapeAllowance + limit;
         if (tooMany || total > limit) {
             QStringList counts;
             for (const Bound& b : dims)
@@ -329,6 +333,7 @@ private:
     }
 
     static constexpr int kShortText = 12;
+    static constexpr std::int64_t kEmptyShapeAllowance = 65536;
     const uchar* m_p;
     qsizetype m_size;
     qsizetype m_pos = 0;
@@ -367,24 +372,14 @@ bool writeRecordFile(const QString& path, const RecordLayout& layout, const void
             *error = path + QStringLiteral(": not written: ") + why;
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = path + QStringLiteral(": cannot write: ") + file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, bytes, error);
 }
 
 bool readRecordFile(const QString& path, const RecordLayout& layout, void* record, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = path + QStringLiteral(": cannot open: ") + file.errorString();
+    QFile file;
+    if (!openInputFile(path, file, error))
         return false;
-    }
     const qint64 size = file.size();
     QByteArray copy;
     const char* bytes = nullptr;
@@ -409,12 +404,9 @@ bool readRecordFile(const QString& path, const RecordLayout& layout, void* recor
 
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = path + QStringLiteral(": cannot open: ") + file.errorString();
+    QFile file;
+    if (!openInputFile(path, file, error))
         return false;
-    }
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)

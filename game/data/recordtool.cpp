@@ -1,7 +1,8 @@
 #include "recordtool.h"
 
+#include "filewrite.h"
+
 #include <QCoreApplication>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -14,10 +15,13 @@ void printError(const QString& message)
     std::fflush(stderr);
 }
 
-void printOut(const QByteArray& bytes)
+bool printOut(const QByteArray& bytes)
 {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    QString error;
+    if (writeStandardOutput(bytes, &error))
+        return true;
+    printError(error);
+    return false;
 }
 
 bool parseToolArguments(const QStringList& args, const QStringList& knownFlags, bool outputRequired, ToolArguments& out,
@@ -55,21 +59,14 @@ bool parseToolArguments(const QStringList& args, const QStringList& knownFlags, 
 
 bool writeOutput(const QString& path, const QByteArray& bytes, QString* error)
 {
-    if (path.isEmpty() || path == QLatin1String("-")) {
-        printOut(bytes);
-        return true;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = path + QStringLiteral(": cannot write: ") + file.errorString();
-        return false;
-    }
-    return true;
+    if (path.isEmpty() || path == QLatin1String("-"))
+        return writeStandardOutput(bytes, error);
+    return writeFileAtomically(path, bytes, error);
 }
 
 int runToolCommandLine(int argc, char** argv, const ToolProgram& program, std::initializer_list<ToolCommand> commands)
 {
+    guardStandardOutput();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QLatin1String(program.application));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
@@ -78,12 +75,10 @@ int runToolCommandLine(int argc, char** argv, const ToolProgram& program, std::i
     const QString command = args.isEmpty() ? QString() : args.takeFirst();
 
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        printOut(QByteArray(program.help) + '\n' + program.usage);
-        return ExitOk;
+        return printOut(QByteArray(program.help) + '\n' + program.usage) ? ExitOk : ExitFailure;
     }
     if (command == QLatin1String("--version")) {
-        printOut(QByteArray(program.program) + " " QUORVANE_VERSION "\n");
-        return ExitOk;
+        return printOut(QByteArray(program.program) + " " QUORVANE_VERSION "\n") ? ExitOk : ExitFailure;
     }
     for (const ToolCommand& c : commands)
         if (command == QLatin1String(c.name))

@@ -24,8 +24,9 @@ bool parseToolArguments(const QStringList& args, const QStringList& knownFlags, 
                         const QString& usage);
 
 void printError(const QString& message);
-void printOut(const QByteArray& bytes);
-// Writes to `path` atomically, or to standard output for "" and "-".
+// False (the reason printed) when standard output is full or closed.
+bool printOut(const QByteArray& bytes);
+// Writes to `path` atomically, or to standard output for "" and "-"; the error names the system's reason.
 bool writeOutput(const QString& path, const QByteArray& bytes, QString* error);
 
 // One command of a program's command line: "--name ARGS...".

@@ -218,10 +218,14 @@ SolvabilityReport checkSolvability(const CaseFile& c)
     for (int q = 2; q <= c.placeLast; ++q) {
         if (!f.placeExists(q))
             continue;
+        const QString where = QStringLiteral("places(%1)").arg(q);
         const bool never1 = !all[1].places[q], never2 = !all[2].places[q];
         if (never1 || never2)
-            error(CaseProblem::Places, q, QStringLiteral("places(%1)").arg(q),
-                  QStringLiteral("\"%1\" can never become known to %2").arg(c.places(q).name, sides(never1, never2)));
+            error(CaseProblem::Places, q, where, QStringLiteral("\"%1\" can never become known to %2").arg(c.places(q).name, sides(never1, never2)));
+        // As for keywords and persons: a place first named by a witness comes too late to be visited before the trial.
+        const bool late1 = all[1].places[q] && !called[1].places[q], late2 = all[2].places[q] && !called[2].places[q];
+        if (late1 || late2)
+            warning(CaseProblem::Places, q, where, QStringLiteral("\"%1\" becomes known to %2 only in court").arg(c.places(q).name, sides(late1, late2)));
     }
 
     for (int p = 1; p <= c.personCount; ++p) {

@@ -1,6 +1,7 @@
 #include "simulatecommand.h"
 
 #include "careerstate.h"
+#include "filewrite.h"
 #include "game.h"
 #include "headlessstage.h"
 #include "programfolder.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <map>
 
 namespace qv {
 
@@ -23,6 +25,9 @@ const char kUsage[] =
     "                [--save-at-end FILE.sav]\n";
 
 
+// Options of the game window; a simulation has no window, no sound and no intro, so they change nothing.
+const QStringList kGameOnlyFlags = {QStringLiteral("--no-audio"), QStringLiteral("--windowed"), QStringLiteral("--skip-intro")};
+
 bool number(const QString& text, qlonglong lo, qlonglong hi, qlonglong& out)
 {
     bool ok = false;
@@ -33,6 +38,14 @@ bool number(const QString& text, qlonglong lo, qlonglong hi, qlonglong& out)
 } // namespace
 
 int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
+{
+    return runSimulate(argsIn, [&out](const QByteArray& line) {
+        out += line;
+        return true;
+    }, err);
+}
+
+int runSimulate(const QStringList& argsIn, const std::function<bool(const QByteArray&)>& print, QString& err)
 {
     auto fail = [&err](const QString& message) {
         err += message + QLatin1Char('\n');
@@ -50,6 +63,8 @@ int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
         qlonglong v = 0;
         if (a == QLatin1String("--female")) {
             o.female = true;
+        } else if (kGameOnlyFlags.contains(a)) {
+            // The game's own options, given with the rest of a command line: nothing to show or play here.
         } else if (!a.startsWith(QLatin1String("--"))) {
             if (!casePath.isEmpty())
                 return fail(QStringLiteral("unexpected argument %1\n").arg(a) + QLatin1String(kUsage));
@@ -102,6 +117,8 @@ int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
     g.stage = &stage;
     const std::uint64_t firstSeed = o.seed;
     long long totalDays = 0, totalKeywords = 0, totalLog = 0;
+    // Games and the player's wins against each opposing lawyer met.
+    std::map<int, std::pair<long long, long long>> byLawyer;
     for (qlonglong n = 0; n < games; ++n) {
         o.seed = firstSeed + std::uint64_t(n);
         simulateGame(g, caseFile, o);
@@ -111,18 +128,39 @@ int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
             for (auto it = verdict.begin(); it != verdict.end(); ++it)
                 summary.insert(it.key(), it.value());
         }
+        if (o.untilVerdict) {
+            auto& [played, won] = byLawyer[g.career.opponentIndex];
+            ++played;
+            won += summary.value(QStringLiteral("playerWon")).toBool() ? 1 : 0;
+        }
         totalDays += summary.value(QStringLiteral("days")).toInt();
         totalKeywords += summary.value(QStringLiteral("knownKeywords")).toInt();
         totalLog += summary.value(QStringLiteral("logEntries")).toInt();
-        out += QJsonDocument(summary).toJson(QJsonDocument::Compact);
-        out += '\n';
+        // Each game's line as soon as it is played: a long run stopped early keeps what it did.
+        if (!print(QJsonDocument(summary).toJson(QJsonDocument::Compact) + '\n'))
+            return 2;
     }
-    out += QStringLiteral("summary: games %1, days %2, known keywords %3 per game, log entries %4 per game\n")
+    const bool printed = print(QStringLiteral("summary: games %1, days %2, known keywords %3 per game, log entries %4 per game\n")
                .arg(games)
                .arg(totalDays)
                .arg(double(totalKeywords) / double(games), 0, 'f', 2)
                .arg(double(totalLog) / double(games), 0, 'f', 2)
-               .toUtf8();
+               .toUtf8());
+    if (!printed)
+        return 2;
+    // One line per side and opposing lawyer: the player's side, the lawyer, games, the player's wins and rate.
+    for (const auto& [index, count] : byLawyer) {
+        const OpponentProfile* opp = g.opponentTable.has(index) ? &g.opponentTable[index] : nullptr;
+        const QString line = QStringLiteral("summary: %1 against %2 (%3): games %4, wins %5, win rate %6%\n")
+                                 .arg(o.prosecution ? QStringLiteral("prosecution") : QStringLiteral("defense"),
+                                      opp ? opp->name : QStringLiteral("lawyer"))
+                                 .arg(index)
+                                 .arg(count.first)
+                                 .arg(count.second)
+                                 .arg(100.0 * double(count.second) / double(count.first), 0, 'f', 1);
+        if (!print(line.toUtf8()))
+            return 2;
+    }
     if (!saveAtEnd.isEmpty() && !saveCareer(saveAtEnd, g.career, &error))
         return fail(QStringLiteral("quorvane: cannot write %1: %2").arg(saveAtEnd, error));
     return 0;
@@ -130,11 +168,12 @@ int runSimulate(const QStringList& argsIn, QByteArray& out, QString& err)
 
 int runSimulateCommand(const QStringList& args)
 {
-    QByteArray out;
-    QString err;
-    const int code = runSimulate(args, out, err);
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
-    std::fflush(stdout);
+    QString err, outputError;
+    const int code = runSimulate(args, [&outputError](const QByteArray& line) {
+        return writeStandardOutput(line, &outputError);
+    }, err);
+    if (!outputError.isEmpty())
+        err += QStringLiteral("quorvane: ") + outputError + QLatin1Char('\n');
     if (!err.isEmpty())
         std::fputs(err.toLocal8Bit().constData(), stderr);
     return code;

@@ -151,6 +151,13 @@ QJsonObject verdictSummary(const Game& g)
     out.insert(QStringLiteral("juryTally"), tally);
     out.insert(QStringLiteral("questions"), g.court.questions);
     out.insert(QStringLiteral("objections"), g.court.objections);
+    // The totals stay for older readers; the split by side stands beside them.
+    out.insert(QStringLiteral("questionsPlayer"), g.court.questionsBy[0]);
+    out.insert(QStringLiteral("questionsOpponent"), g.court.questionsBy[1]);
+    out.insert(QStringLiteral("objectionsPlayer"), g.court.objectionsBy[0]);
+    out.insert(QStringLiteral("objectionsOpponent"), g.court.objectionsBy[1]);
+    out.insert(QStringLiteral("objectionsSustainedPlayer"), g.court.sustainedBy[0]);
+    out.insert(QStringLiteral("objectionsSustainedOpponent"), g.court.sustainedBy[1]);
     return out;
 }
 

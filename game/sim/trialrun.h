@@ -34,7 +34,8 @@ void installCourtBot(HeadlessStage& stage, CourtBot kind);
 // Plays the trial days until the verdict (or until the calendar cannot go on).
 void playUntilVerdict(Game& g, BotPlayer& bot, const std::function<void(Game&)>& afterAction = {});
 // verdict, playerWon, verdictDay, trialDays, idleTrialDays, reputationBefore/After, juryTally, questions,
-// objections.
+// objections, and both split by side: questionsPlayer/Opponent, objectionsPlayer/Opponent (raised by that
+// lawyer) and objectionsSustainedPlayer/Opponent.
 QJsonObject verdictSummary(const Game& g);
 
 } // namespace qv

@@ -307,3 +307,62 @@ TEST_F(DayEngine, QuickSaveWritesTheNightState)
     EXPECT_FALSE(quickSave(g, dir.filePath(QStringLiteral("file/saves"))));
     EXPECT_EQ(eventsOf(QStringLiteral("message")).size(), 1);
 }
+
+// A save whose turn does not match its clock (damaged or edited by hand) is set right from the clock before the
+// engine runs: the day goes on to its night, and the court only ever opens with its hearing.
+TEST_F(DayEngine, LoadedClockAndTurnAreMadeResumable)
+{
+    struct Case {
+        const char* time;
+        int turn, place;
+        bool shortSaturday;
+        bool ok;
+        const char* timeAfter;
+        int turnAfter;
+    } cases[] = {
+        {"0750", 2, 0, false, true, "0750", 0},  // the morning is always turn 0
+        {"0755", 3, 0, false, true, "0755", 0},
+        {"1030", 4, 2, false, true, "1030", 2},  // the turn its clock lies in
+        {"0959", 3, 0, false, true, "0959", 1},  // a boundary belongs to the turn it ends
+        {"1030", 2, 1, false, true, "1359", 3},  // in court: the day goes on as after its hearing
+        {"0830", 1, 1, false, true, "0959", 1},  // court in a turn without a hearing: that turn ends
+        {"1430", 4, 0, true, true, "1159", 2},   // past the end of a short Saturday
+        {"1600", 4, 0, false, false, "1600", 4}, // no time of a working day
+        {"0700", 0, 0, false, false, "0700", 0},
+        {"0875", 1, 0, false, false, "0875", 1},
+        {"9x00", 1, 0, false, false, "9x00", 1},
+        {"", 0, 0, false, false, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        CareerState s;
+        s.currentTime = QLatin1String(c.time);
+        s.currentTurn = quint8(c.turn);
+        s.currentPlace = quint8(c.place);
+        QString why;
+        EXPECT_EQ(resumableDay(s, c.shortSaturday, &why), c.ok);
+        EXPECT_EQ(why.isEmpty(), c.ok) << why.toStdString();
+        EXPECT_EQ(s.currentTime, QLatin1String(c.timeAfter));
+        EXPECT_EQ(s.currentTurn, c.turnAfter);
+    }
+}
+
+TEST_F(DayEngine, ADamagedTrialDaySaveReachesItsNightWithTheHearingInItsTurn)
+{
+    for (const bool resumed : {false, true}) {
+        SCOPED_TRACE(resumed);
+        start();
+        placeAt(3, 2, 0, "0750"); // a trial day's morning holding turn 2
+        witnessSelections = 0;
+        stage.events.clear();
+        if (resumed)
+            ASSERT_TRUE(resumableDay(g.career, false));
+        const int turns = playDayByEndTurn();
+        EXPECT_EQ(g.career.currentTime, QStringLiteral("0750"));
+        EXPECT_EQ(g.career.currentDay, 4);
+        EXPECT_LT(turns, 5);
+        // Every time the court opens, its hearing opens with it.
+        EXPECT_EQ(eventsOf(QStringLiteral("court")).size(), witnessSelections);
+        EXPECT_EQ(witnessSelections, resumed ? 1 : 0);
+    }
+}

@@ -62,7 +62,7 @@ TEST(CaseCheck, ReportsEachFault)
         {"keyword list", [](CaseFile& c) { c.keywords(1).dialogues(2, 1).newKeywords = QStringLiteral("1,3"); }, "keywords(1).dialogues(2, 1).newKeywords", "keyword 3 does not exist (0 to 2)", CaseProblem::Keywords, 1},
         {"place list", [](CaseFile& c) { c.keywords(0).dialogues(1, 2).newPlaces = QStringLiteral("9"); }, "keywords(0).dialogues(1, 2).newPlaces", "place 9", CaseProblem::Keywords, 0},
         {"person 0", [](CaseFile& c) { c.keywords(0).dialogues(1, 1).newPersons = QStringLiteral("0"); }, "newPersons", "person 0 does not exist (1 to 2)", CaseProblem::Keywords, 0},
-        {"net list", [](CaseFile& c) { c.keywords(2).dialogues(1, 1).newNetKeywords = QStringLiteral("1,,2"); }, "newNetKeywords", "malformed list \"1,,2\": empty item", CaseProblem::Keywords, 2},
+        {"net list", [](CaseFile& c) { c.keywords(2).dialogues(1, 1).newNetKeywords = QStringLiteral("1,,2"); }, "newNetKeywords", "malformed list: item 2 is empty", CaseProblem::Keywords, 2},
         {"big number", [](CaseFile& c) { c.keywords(2).dialogues(1, 1).newPlaces = QStringLiteral("256"); }, "newPlaces", "256 is above 255", CaseProblem::Keywords, 2},
     };
     for (const Case& t : cases) {
@@ -114,6 +114,35 @@ TEST(CaseCheck, StartDates)
         else
             EXPECT_EQ(found, QString()) << t.date;
     }
+}
+
+// A long list of bad numbers gives a few findings that name the items, then a count: the report grows with
+// the case, not with the square of a list's length.
+TEST(CaseCheck, LongBadListsAreReportedByItemAndCapped)
+{
+    QStringList numbers, words;
+    for (int i = 0; i < 12000; ++i) {
+        numbers << QString::number(200 + i % 50);
+        words << QStringLiteral("x%1").arg(i);
+    }
+    CaseFile c = test::smallCase();
+    c.keywords(1).dialogues(1, 1).newKeywords = numbers.join(QLatin1Char(','));
+    c.keywords(1).dialogues(2, 1).newPlaces = words.join(QLatin1Char(','));
+    const QList<CaseProblem> problems = checkCase(c);
+    const QString text = describe(problems);
+    EXPECT_LT(text.size(), 3000) << text.toStdString();
+    for (const char* field : {"dialogues(1, 1).newKeywords", "dialogues(2, 1).newPlaces"}) {
+        QStringList found;
+        for (const CaseProblem& p : problems)
+            if (p.where.endsWith(QLatin1String(field)))
+                found << p.what;
+        ASSERT_EQ(found.size(), 6) << field << "\n" << text.toStdString();
+        EXPECT_TRUE(found.first().startsWith(QLatin1String("list is"))) << found.first().toStdString();
+        EXPECT_TRUE(found.last().startsWith(QLatin1String("and "))) << found.last().toStdString();
+        EXPECT_TRUE(found.last().endsWith(QLatin1String(" more problems in this list"))) << found.last().toStdString();
+    }
+    EXPECT_TRUE(text.contains(QLatin1String("newKeywords: keyword 200 does not exist (0 to 2)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("newPlaces: malformed list: item 2, \"x1\", is not a number"))) << text.toStdString();
 }
 
 TEST(CaseCheck, MissingPicturesAreWarningsFoundWhateverTheCase)

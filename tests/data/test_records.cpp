@@ -191,6 +191,41 @@ TEST(RecordJson, Shape)
     EXPECT_TRUE(QString::fromUtf8(recordToJson(none)).contains(QStringLiteral("\"people\": null")));
 }
 
+// An array with an empty inner dimension is written nested, first index outermost; the older flat [] reads too.
+TEST(RecordJson, EmptyDimensionIsNested)
+{
+    struct Case {
+        std::pair<int, int> first, second;
+        const char* items;
+    } cases[] = {
+        {{0, 2}, {1, 0}, "[[],[],[]]"},
+        {{1, 0}, {0, 2}, "[]"},
+        {{5, 4}, {1, 0}, "[]"},
+    };
+    for (const Case& c : cases) {
+        Sample s;
+        s.grid.redim(c.first.first, c.first.second, c.second.first, c.second.second);
+        QByteArray json = recordToJson(s);
+        QByteArray flat = json;
+        flat.replace(' ', "").replace('\n', "");
+        EXPECT_TRUE(flat.contains("\"items\":" + QByteArray(c.items) + "}")) << json.toStdString();
+        for (const QByteArray& form : {json, flat.replace("\"items\":" + QByteArray(c.items), "\"items\":[]")}) {
+            Sample back;
+            QString error;
+            ASSERT_TRUE(recordFromJson(form, back, &error)) << error.toStdString() << "\n" << form.toStdString();
+            EXPECT_EQ(back.grid.dims(), s.grid.dims());
+        }
+    }
+    // A nested form must match the bounds it claims.
+    Sample s;
+    s.grid.redim(0, 2, 1, 0);
+    QByteArray wrong = recordToJson(s).replace(' ', "").replace('\n', "").replace("[[],[],[]]", "[[],[]]");
+    Sample back;
+    QString error;
+    EXPECT_FALSE(recordFromJson(wrong, back, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("grid: expected 3 elements, found 2"))) << error.toStdString();
+}
+
 TEST(RecordJson, RejectsWithThePath)
 {
     Sample s;
@@ -211,6 +246,12 @@ TEST(RecordJson, RejectsWithThePath)
         {"\"bounds\": [[1, 1]]", "\"bounds\": [[1, 1], [1, 1]]", "people: expected 1 pairs of bounds"},
         {"\"bounds\": [[1, 1]]", "\"bounds\": [[1, 99999999999]]", "is not a whole number"},
         {"\"bounds\": [[1, 1]]", "\"bounds\": [[1, 2000000]]", "more elements than the document holds"},
+        // Counts past 2^31 and upper bounds at the top of the range are refused before anything is allocated.
+        {"\"bounds\": [[1, 1]]", "\"bounds\": [[-1, 2147483646]]", "span 2147483648 elements, more than a dimension can hold"},
+        {"\"bounds\": [[1, 1]]", "\"bounds\": [[-2147483648, 2147483646]]", "more than a dimension can hold"},
+        {"\"bounds\": [[1, 1]]", "\"bounds\": [[2147483647, 2147483647]]", "upper bound 2147483647 is too high"},
+        {"\"bounds\": [[1, 1]]", "\"bounds\": [[0, 2147483647]]", "upper bound 2147483647 is too high"},
+        {"\"grid\": null", "\"grid\": {\"bounds\": [[1, 100000000], [1, 0]], \"items\": []}", "grid: bounds claim more elements"},
         {"\"daysAfterStart\": 0", "\"daysAfterStart\": -1", "people(1).daysAfterStart: -1 is not"},
         {"\"pair\": [0, 0]", "\"pair\": [0]", "pair: expected 2 elements, found 1"},
         {"\"d\": 0", "\"d\": \"0x12\"", "d: expected a number or"},

@@ -122,7 +122,8 @@ TEST(Solvability, ReportsWhatCannotBeReached)
          {}, {}},
         {"witness only", [](CaseFile& c) { c.persons(1).placeIndex = 1; },
          {}, {"persons(1): Ivo Dank is found at the court and can be questioned only as a witness",
-              "persons(2): Bel Orra becomes known to either side only in court"}},
+              "persons(2): Bel Orra becomes known to either side only in court",
+              "places(3): \"Warehouse\" becomes known to either side only in court"}},
         {"silent stranger", [](CaseFile& c) { c.persons(3).placeIndex = 0; for (int s : {1, 2}) c.keywords(5).dialogues(s, 3) = Dialogue{}; },
          {"persons(3): Cas Vem can never become known to either side"}, {"keywords(5): \"Night shift\" can never be asked in court"}},
     };

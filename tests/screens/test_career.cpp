@@ -39,6 +39,7 @@ private slots:
     void unreadableSaveLeavesGameAlone();
     void userCasesJoinTheCaseList();
     void savesLiveInTheUserFolder();
+    void saveWithNoWorkingTimeIsRefused();
     void firstDayThroughTheScreens();
     void doubleClickActsOnce_data();
     void doubleClickActsOnce();
@@ -530,6 +531,33 @@ void CareerScreensTest::savesLiveInTheUserFolder()
     QVERIFY(save->isVisible());
     QCOMPARE(g.career.playerName, QStringLiteral("Old Timer"));
     QVERIFY(QFile::exists(m_folder->userPath(QStringLiteral("saves/New.sav"))));
+}
+
+// A save whose clock is no time of a working day (hand-edited, damaged) cannot be continued: the player is told,
+// and the running game stays as it was.
+void CareerScreensTest::saveWithNoWorkingTimeIsRefused()
+{
+    writeCase(QStringLiteral("c.qvx"), 3);
+    CareerState edited;
+    edited.playerName = QStringLiteral("Edited");
+    edited.caseInProgress = -1;
+    edited.caseFileName = QStringLiteral("c.qvx");
+    edited.currentDay = 3;
+    edited.currentTurn = 2;
+    edited.currentTime = QStringLiteral("1730");
+    QVERIFY(saveCareer(m_folder->path(QStringLiteral("Edited.sav")), edited));
+    Game& g = m_shell->game();
+    g.career.playerName = QStringLiteral("Kept");
+    openSaveLoad(*m_shell, m_shell->menu(), false);
+    auto* load = page<frmSaveLoad>();
+    QVERIFY(load);
+    QString text;
+    answerMessage(&text);
+    load->btnOK->click();
+    QVERIFY2(text.contains(QStringLiteral("cannot be continued")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\"1730\" is not a time of a working day")), qPrintable(text));
+    QCOMPARE(g.career.playerName, QStringLiteral("Kept"));
+    QVERIFY(load->isVisible());
 }
 
 void CareerScreensTest::firstDayThroughTheScreens()

@@ -11,10 +11,13 @@
 #include "trialrun.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using namespace qv;
@@ -255,5 +258,57 @@ TEST(SimulateCommand, RefusesBadInput)
         EXPECT_EQ(runSimulate(args, out, err), 2) << args.join(' ').toStdString();
         EXPECT_FALSE(err.isEmpty());
         EXPECT_TRUE(out.isEmpty());
+    }
+}
+
+// Each verdict line splits the court's counts by side, the totals kept beside them; the summary ends with one
+// line per side and opposing lawyer giving games, the player's wins and the win rate.
+TEST(SimulateCommand, CourtCountsBySideAndWinRatesByLawyer)
+{
+    QTemporaryDir dir;
+    Rnd r(5);
+    const QString path = dir.filePath(QStringLiteral("gen.qvx"));
+    ASSERT_TRUE(saveCaseFile(path, makeCase(r, CaseShape{})));
+    QByteArray out;
+    QString err;
+    ASSERT_EQ(runSimulate({path, QStringLiteral("--seed"), QStringLiteral("2"), QStringLiteral("--games"), QStringLiteral("6"),
+                           QStringLiteral("--bot"), QStringLiteral("oracle"), QStringLiteral("--opponent"), QStringLiteral("random")},
+                          out, err),
+              0)
+        << err.toStdString();
+    std::map<int, std::pair<int, int>> expected; // opponent: games, wins
+    int raised = 0;
+    const QList<QByteArray> lines = out.trimmed().split('\n');
+    for (const QByteArray& line : lines) {
+        if (!line.startsWith('{'))
+            continue;
+        const QJsonObject game = QJsonDocument::fromJson(line).object();
+        auto n = [&](const char* key) { return game.value(QLatin1String(key)).toInt(-1); };
+        EXPECT_EQ(n("questions"), n("questionsPlayer") + n("questionsOpponent")) << line.constData();
+        EXPECT_EQ(n("objections"), n("objectionsPlayer") + n("objectionsOpponent")) << line.constData();
+        EXPECT_LE(n("objectionsSustainedPlayer"), n("objectionsPlayer"));
+        EXPECT_LE(n("objectionsSustainedOpponent"), n("objectionsOpponent"));
+        EXPECT_GE(n("objectionsSustainedPlayer"), 0);
+        raised += n("objections");
+        auto& [games, wins] = expected[n("opponentIndex")];
+        ++games;
+        wins += game.value(QStringLiteral("playerWon")).toBool();
+    }
+    EXPECT_GT(raised, 0) << "the oracle objects: the split is exercised";
+    QStringList perLawyer;
+    for (const QByteArray& line : lines)
+        if (line.startsWith("summary: defense against "))
+            perLawyer << QString::fromUtf8(line);
+    ASSERT_EQ(perLawyer.size(), int(expected.size())) << out.constData();
+    int i = 0;
+    const OpponentTable names = makeOpponentTable();
+    for (const auto& [index, count] : expected) {
+        const QString want = QStringLiteral("summary: defense against %1 (%2): games %3, wins %4, win rate %5%")
+                                 .arg(names[index].name)
+                                 .arg(index)
+                                 .arg(count.first)
+                                 .arg(count.second)
+                                 .arg(100.0 * count.second / count.first, 0, 'f', 1);
+        EXPECT_EQ(perLawyer[i++], want);
     }
 }

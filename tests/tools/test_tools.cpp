@@ -3,11 +3,19 @@
 #include "randomrecord.h"
 #include "testcase.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
 
 using namespace qv;
 
@@ -142,6 +150,142 @@ TEST_F(Tools, HelpAndVersion)
         const ToolRun version = run(program, {"--version"});
         EXPECT_EQ(version.code, 0);
         EXPECT_TRUE(version.out.startsWith("quorvane ") || version.out.startsWith("casewright "));
+    }
+}
+
+// Output that cannot be written is a failure with the system's reason, never exit 0 with a short file.
+TEST_F(Tools, FullOrClosedStandardOutputFails)
+{
+    ASSERT_TRUE(saveCaseFile(path("a.qvx"), test::smallCase()));
+    ASSERT_TRUE(saveCareer(path("a.sav"), CareerState{}));
+    struct Case {
+        const char* program;
+        QStringList args;
+    } cases[] = {
+        {CASEWRIGHT_BIN, {"--to-json", path("a.qvx")}},
+        {CASEWRIGHT_BIN, {"--check", path("a.qvx")}}, // its warnings about missing pictures
+        {QUORVANE_BIN, {"--save-to-json", path("a.sav")}},
+        {QUORVANE_BIN, {"--simulate", path("a.qvx"), "--until", "trial"}},
+        {QUORVANE_BIN, {"--help"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QProcess full;
+        full.setStandardOutputFile(QStringLiteral("/dev/full"));
+        full.start(QString::fromLocal8Bit(c.program), c.args);
+        ASSERT_TRUE(full.waitForFinished(60000));
+        EXPECT_EQ(full.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(full.exitCode(), 2);
+        EXPECT_TRUE(full.readAllStandardError().contains("No space left on device"));
+
+        // Closed: the shell starts the tool without a standard output at all.
+        const ToolRun closed = run("/bin/sh", QStringList{"-c", "exec \"$0\" \"$@\" >&-", QString::fromLocal8Bit(c.program)} + c.args);
+        EXPECT_EQ(closed.code, 2);
+        EXPECT_TRUE(closed.err.contains("standard output: cannot write: Bad file descriptor")) << closed.err.toStdString();
+    }
+}
+
+// On a full file system every tool that writes a file fails with the reason and keeps the old file: a small
+// write used to meet the full disk only at the final flush, lose the error and leave an empty file behind.
+TEST_F(Tools, FullDiskKeepsTheOldFileAndSaysWhy)
+{
+    QTemporaryDir small;
+    const QByteArray at = QFile::encodeName(small.path());
+    if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{at};
+    auto on = [&](const char* name) { return small.filePath(QLatin1String(name)); };
+
+    ASSERT_TRUE(saveCaseFile(path("a.qvx"), test::smallCase()));
+    ASSERT_EQ(run(CASEWRIGHT_BIN, {"--to-json", path("a.qvx"), "-o", path("a.json")}).code, 0);
+    ASSERT_TRUE(saveCareer(path("a.sav"), CareerState{}));
+    ASSERT_EQ(run(QUORVANE_BIN, {"--save-to-json", path("a.sav"), "-o", path("s.json")}).code, 0);
+    ASSERT_TRUE(saveCareer(on("old.sav"), CareerState{}));
+    ASSERT_TRUE(saveCaseFile(on("old.qvx"), test::smallCase()));
+    const QByteArray oldSave = bytesOf(on("old.sav")), oldCase = bytesOf(on("old.qvx"));
+    {
+        QFile filler(on("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    struct Case {
+        const char* program;
+        QStringList args;
+    } cases[] = {
+        {QUORVANE_BIN, {"--save-from-json", path("s.json"), "-o", on("old.sav")}},
+        {QUORVANE_BIN, {"--simulate", path("a.qvx"), "--until", "trial", "--save-at-end", on("old.sav")}},
+        {CASEWRIGHT_BIN, {"--from-json", path("a.json"), "-o", on("old.qvx")}},
+        {CASEWRIGHT_BIN, {"--to-json", path("a.qvx"), "-o", on("new.json")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ToolRun r = run(c.program, c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.contains("No space left on device")) << r.err.toStdString();
+        EXPECT_EQ(bytesOf(on("old.sav")), oldSave);
+        EXPECT_EQ(bytesOf(on("old.qvx")), oldCase);
+        QStringList left = QDir(small.path()).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        EXPECT_EQ(left, (QStringList{"filler", "old.qvx", "old.sav"})) << "no temporary file left";
+    }
+}
+
+// -o naming a FIFO (or a device, or a socket) is refused; the node is not replaced by a regular file.
+TEST_F(Tools, OutputOntoASpecialFileIsRefused)
+{
+    ASSERT_TRUE(saveCaseFile(path("a.qvx"), test::smallCase()));
+    ASSERT_EQ(run(CASEWRIGHT_BIN, {"--to-json", path("a.qvx"), "-o", path("a.json")}).code, 0);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mkfifo"), {path("fifo")}), 0);
+    const ToolRun toJson = run(CASEWRIGHT_BIN, {"--to-json", path("a.qvx"), "-o", path("fifo")});
+    const ToolRun fromJson = run(CASEWRIGHT_BIN, {"--from-json", path("a.json"), "-o", path("fifo")});
+    for (const ToolRun& r : {toJson, fromJson}) {
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.contains("it is a FIFO, not a regular file")) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo(path("fifo")).isFile());
+    // And as input: refused at once instead of waiting for a writer.
+    const ToolRun in = run(CASEWRIGHT_BIN, {"--to-json", path("fifo")});
+    EXPECT_EQ(in.code, 2);
+    EXPECT_TRUE(in.err.contains("only regular files are read")) << in.err.toStdString();
+    const ToolRun zero = run(QUORVANE_BIN, {"--save-from-json", "/dev/zero", "-o", path("z.sav")});
+    EXPECT_EQ(zero.code, 2);
+    EXPECT_TRUE(zero.err.contains("it is a device")) << zero.err.toStdString();
+}
+
+// Each game's line comes out as soon as the game is played: a long run stopped early has printed its games.
+TEST_F(Tools, SimulatePrintsEachGameAsItEnds)
+{
+    ASSERT_TRUE(saveCaseFile(path("a.qvx"), test::smallCase()));
+    QProcess p;
+    p.start(QString::fromLocal8Bit(QUORVANE_BIN), {"--simulate", path("a.qvx"), "--until", "trial", "--games", "1000000"});
+    QByteArray out;
+    QElapsedTimer t;
+    t.start();
+    while (!out.contains('\n') && t.elapsed() < 30000 && p.state() != QProcess::NotRunning) {
+        p.waitForReadyRead(1000);
+        out += p.readAllStandardOutput();
+    }
+    p.kill();
+    p.waitForFinished();
+    EXPECT_TRUE(out.startsWith("{\"")) << out.toStdString();
+}
+
+// The game's window options mean nothing to a simulation; they are accepted rather than taken for options
+// that lack a value.
+TEST_F(Tools, SimulateAcceptsTheGameWindowOptions)
+{
+    ASSERT_TRUE(saveCaseFile(path("a.qvx"), test::smallCase()));
+    const ToolRun plain = run(QUORVANE_BIN, {"--simulate", path("a.qvx"), "--until", "trial", "--seed", "4"});
+    ASSERT_EQ(plain.code, 0) << plain.err.toStdString();
+    for (const char* flag : {"--no-audio", "--windowed", "--skip-intro"}) {
+        const ToolRun r = run(QUORVANE_BIN, {"--simulate", path("a.qvx"), "--until", "trial", "--seed", "4", flag});
+        EXPECT_EQ(r.code, 0) << flag << ": " << r.err.toStdString();
+        EXPECT_EQ(r.out, plain.out) << flag;
     }
 }
 

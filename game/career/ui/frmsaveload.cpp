@@ -2,6 +2,7 @@
 
 #include "careerscreens.h"
 #include "casefile.h"
+#include "clock.h"
 #include "clockscreens.h"
 #include "dayengine.h"
 #include "organiser.h"
@@ -217,6 +218,12 @@ void frmSaveLoad::load()
     QString why;
     if (!loadCareer(item->data(Qt::UserRole).toString(), state, &why)) {
         m_shell.stage().message(QStringLiteral("Load Game"), QStringLiteral("The saved game cannot be read.\n") + why);
+        return;
+    }
+    // A damaged or edited save may hold a clock and turn no day reaches: set them right, or refuse the clock.
+    if (state.caseInProgress == -1
+        && !resumableDay(state, isSaturday(state.currentDay) && state.playerSkill != SkillFullHourSaturday, &why)) {
+        m_shell.stage().message(QStringLiteral("Load Game"), QStringLiteral("The saved game cannot be continued.\n") + why);
         return;
     }
     CaseFile c;
