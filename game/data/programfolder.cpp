@@ -63,6 +63,25 @@ QString programFolder()
 
 void setProgramFolder(const QString& folder) { folderSetting() = QDir(folder).absolutePath(); }
 
+namespace {
+QString& casePictureSetting()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString casePictureFolder() { return casePictureSetting(); }
+void setCasePictureFolder(const QString& folder) { casePictureSetting() = folder.isEmpty() ? QString() : QDir(folder).absolutePath(); }
+
+QString resolveProgramFile(const QString& name, const QString& extension)
+{
+    const QString path = resolveFile(programFolder(), name, extension);
+    if (!path.isEmpty() || casePictureSetting().isEmpty())
+        return path;
+    return resolveFile(casePictureSetting(), name, extension);
+}
+
 QString resolveFile(const QString& folder, const QString& name, const QString& extension)
 {
     QString rel = name;

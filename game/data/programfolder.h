@@ -13,9 +13,12 @@ void setProgramFolder(const QString& folder);
 // The path of the file `name` in `folder`, adding `extension` (with its dot) unless the name already ends in it;
 // an empty string when there is no such file.
 QString resolveFile(const QString& folder, const QString& name, const QString& extension = QString());
-inline QString resolveProgramFile(const QString& name, const QString& extension = QString())
-{
-    return resolveFile(programFolder(), name, extension);
-}
+// A file of the program folder, or else of the case-picture folder: a case played from elsewhere
+// (quorvane --play) finds the pictures that lie beside it.
+QString resolveProgramFile(const QString& name, const QString& extension = QString());
+
+// The second folder resolveProgramFile looks in; empty (the default) for none.
+QString casePictureFolder();
+void setCasePictureFolder(const QString& folder);
 
 } // namespace qv

@@ -33,6 +33,14 @@ struct ShellOptions {
     QString demoUntil;
     QString demoSide;
     QString demoBot;
+    // --play CASE.qvx: a ready-made lawyer starts CASE at the planet welcome, on the side of --side
+    // (defense unless prosecution), with --skill, --race and --female; the case's pictures are also looked
+    // for in --pictures DIR (the case's own folder unless given).
+    QString playCase;
+    QString playPictures;
+    int playSkill = 1;
+    int playRace = 1;
+    bool playFemale = false;
 };
 
 class Shell : public QObject {
