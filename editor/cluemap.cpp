@@ -303,8 +303,7 @@ public:
             if (keywordExists(k)) {
                 const CaseKeyword& kw = c.keywords(k);
                 const QString name = KeywordDisplayName(kw.name);
-                const QString label = k == 0 ? QStringLiteral("0: Police report%1").arg(name.isEmpty() ? QString() : QStringLiteral(" (") + name + QLatin1Char(')'))
-                                             : QStringLiteral("%1: %2").arg(k).arg(name.isEmpty() ? QStringLiteral("(no name)") : name);
+                const QString label = QStringLiteral("%1: %2").arg(k).arg(name.isEmpty() ? (k == 0 ? QStringLiteral("Police report") : QStringLiteral("(no name)")) : name);
                 const char* shape = kw.kind == KeywordInternet ? "cds" : kw.kind == KeywordExamination ? "note" : "box";
                 node(kKeywordBase + k, label, shape, kw.kind == KeywordInternet ? "#b2ebf2" : "#e3f2fd");
             }
