@@ -1,7 +1,7 @@
 #pragma once
 // "Play this case": the game started on the case being edited, unsaved edits included. The case is written
 // to a temporary copy (under its own file name, so the game's saves name it as the case list would); the
-// game looks for the pictures it lacks in the folder of the case being edited.
+// game looks for its pictures in the folder of the case being edited first.
 #include "casefile.h"
 
 #include <QString>

@@ -64,22 +64,26 @@ QString programFolder()
 void setProgramFolder(const QString& folder) { folderSetting() = QDir(folder).absolutePath(); }
 
 namespace {
-QString& casePictureSetting()
+QString& caseSetting()
 {
     static QString folder;
     return folder;
 }
 } // namespace
 
-QString casePictureFolder() { return casePictureSetting(); }
-void setCasePictureFolder(const QString& folder) { casePictureSetting() = folder.isEmpty() ? QString() : QDir(folder).absolutePath(); }
+QString caseFolder() { return caseSetting(); }
+void setCaseFolder(const QString& folder) { caseSetting() = folder.isEmpty() ? QString() : QDir(folder).absolutePath(); }
 
 QString resolveProgramFile(const QString& name, const QString& extension)
 {
-    const QString path = resolveFile(programFolder(), name, extension);
-    if (!path.isEmpty() || casePictureSetting().isEmpty())
-        return path;
-    return resolveFile(casePictureSetting(), name, extension);
+    const QString program = programFolder();
+    const QString own = caseFolder();
+    if (!own.isEmpty() && own != program) {
+        const QString path = resolveFile(own, name, extension);
+        if (!path.isEmpty())
+            return path;
+    }
+    return resolveFile(program, name, extension);
 }
 
 QString resolveFile(const QString& folder, const QString& name, const QString& extension)

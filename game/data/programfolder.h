@@ -13,12 +13,12 @@ void setProgramFolder(const QString& folder);
 // The path of the file `name` in `folder`, adding `extension` (with its dot) unless the name already ends in it;
 // an empty string when there is no such file.
 QString resolveFile(const QString& folder, const QString& name, const QString& extension = QString());
-// A file of the program folder, or else of the case-picture folder: a case played from elsewhere
-// (quorvane --play) finds the pictures that lie beside it.
+// The same, in the case's folder first and then in the program folder.
 QString resolveProgramFile(const QString& name, const QString& extension = QString());
 
-// The second folder resolveProgramFile looks in; empty (the default) for none.
-QString casePictureFolder();
-void setCasePictureFolder(const QString& folder);
+// The folder of the case being played (empty, the default, for none). A case played from elsewhere
+// (quorvane --play) brings its pictures: the resolver looks there before the program folder.
+void setCaseFolder(const QString& folder);
+QString caseFolder();
 
 } // namespace qv

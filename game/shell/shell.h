@@ -34,8 +34,8 @@ struct ShellOptions {
     QString demoSide;
     QString demoBot;
     // --play CASE.qvx: a ready-made lawyer starts CASE at the planet welcome, on the side of --side
-    // (defense unless prosecution), with --skill, --race and --female; the case's pictures are also looked
-    // for in --pictures DIR (the case's own folder unless given).
+    // (defense unless prosecution), with --skill, --race and --female; the case's pictures are looked for
+    // first in --pictures DIR (the case's own folder unless given), then in the program folder.
     QString playCase;
     QString playPictures;
     int playSkill = 1;

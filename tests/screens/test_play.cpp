@@ -126,7 +126,7 @@ void PlayTest::playReachesThePlanetWelcome()
     auto* pic = welcome->findChild<QLabel*>(QStringLiteral("imgPlanet"));
     QVERIFY(pic);
     QCOMPARE(pic->pixmap().toImage().pixelColor(20, 20).green() > 150, true);
-    setCasePictureFolder(QString());
+    setCaseFolder(QString());
 }
 
 QTEST_MAIN(PlayTest)

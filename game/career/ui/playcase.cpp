@@ -28,8 +28,8 @@ void play(Shell& shell)
     const QFileInfo file(o.playCase);
     if (!file.isFile())
         return fail(QStringLiteral("the case %1 does not exist").arg(o.playCase));
-    // The case's pictures: the program folder first, as when it is played from the case list, then beside it.
-    setCasePictureFolder(o.playPictures.isEmpty() ? file.absolutePath() : o.playPictures);
+    // The case's own pictures, beside it (or in --pictures), come before the program folder's.
+    setCaseFolder(o.playPictures.isEmpty() ? file.absolutePath() : o.playPictures);
 
     Game& g = shell.game();
     // The blank career of "New Career"; without empty.dat its zero state, which is what the file holds.
