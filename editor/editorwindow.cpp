@@ -1,6 +1,8 @@
 #include "editorwindow.h"
 
 #include "aboutbox.h"
+#include "cluemapwindow.h"
+#include "playcase.h"
 #include "cp1250.h"
 #include "programfolder.h"
 #include "textboxes.h"
@@ -220,6 +222,7 @@ void EditorWindow::buildMenus()
     mnuSep1 = mnuFile->addSeparator();
     mnuSep1->setObjectName(QStringLiteral("mnuSep1"));
     mnuExit = item(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+    buildWorkbenchMenu();
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHowto = item(mnuHelp, "mnuHowto", QStringLiteral("Help!"), QKeySequence::HelpContents);
@@ -884,6 +887,8 @@ void EditorWindow::closeEvent(QCloseEvent* event)
     }
     if (frmProblems)
         frmProblems->close();
+    if (frmClueMap)
+        frmClueMap->close();
     event->accept();
 }
 

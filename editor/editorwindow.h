@@ -25,6 +25,8 @@ class QTabWidget;
 namespace qv::editor {
 
 class HotspotSketch;
+class ClueMapWindow;
+class CasePlayer;
 
 // A control array: elements by index, as the window's boxes are numbered.
 using BoxArray = QMap<int, QWidget*>;
@@ -69,6 +71,9 @@ public slots:
     void mnuHowto_Click();
     void mnuAbout_Click();
     void mnuCheck_Click();
+    // The author's workbench (workbenchmenu.cpp): play the case being edited, draw its clue map.
+    void mnuPlay_Click();
+    void mnuClueMap_Click();
     void Command5_Click();
     void SSTab1_Click(int tab);
     // Brings the tab and items of a problem into view.
@@ -92,6 +97,7 @@ private slots:
 
 private:
     void buildMenus();
+    void buildWorkbenchMenu();
     void buildPages();
     QWidget* buildCasePage();
     QWidget* buildTrialPage();
@@ -166,10 +172,19 @@ public:
     QWidget* frmProblems = nullptr;
     QListWidget* lstProblems = nullptr;
     QLabel* lblProblems = nullptr;
+    QMenu* mnuCase = nullptr;
+    QAction* mnuPlay = nullptr;
+    QAction* mnuPlayDefense = nullptr;
+    QAction* mnuPlayProsecution = nullptr;
+    QAction* mnuClueMap = nullptr;
+    ClueMapWindow* frmClueMap = nullptr;
+    // Starts the game for Play this case; tests replace its launcher.
+    CasePlayer& casePlayer() { return *m_player; }
 
 private:
     QScrollArea* m_helpScroll = nullptr;
     QList<CheckFinding> m_problems;
+    std::unique_ptr<CasePlayer> m_player;
 };
 
 // The program's picture, drawn rather than shipped.

@@ -1,6 +1,7 @@
 // casewright: the case editor, and the command-line tools for case files.
 #include "casecheck.h"
 #include "casefile.h"
+#include "cluemap.h"
 #include "recordtool.h"
 #include "solvability.h"
 
@@ -24,6 +25,7 @@ const char kUsage[] =
     "       casewright --to-json CASE.qvx [-o OUT.json]\n"
     "       casewright --from-json CASE.json -o CASE.qvx\n"
     "       casewright --check CASE.qvx [--no-media]\n"
+    "       casewright --map CASE.qvx [--side defense|prosecution] [-o FILE.svg]\n"
     "       casewright --help | --version\n";
 
 const char kHelp[] =
@@ -38,6 +40,11 @@ const char kHelp[] =
     "                                     what only the court or a lucky call reveals, and questions no\n"
     "                                     side can ask in court, are warnings.\n"
     "                                     Exit 0 clean, 1 problems found, 2 file unreadable.\n"
+    "  --map CASE.qvx [--side defense|prosecution] [-o FILE.svg]\n"
+    "                                     draw the clue map for one side (defense unless given) as SVG\n"
+    "                                     (to standard output without -o): every keyword, place and\n"
+    "                                     person a node, every way it becomes known an arrow, laid out by\n"
+    "                                     Graphviz; red can never become known, violet only in court.\n"
     "  --help, --version\n";
 
 int check(const QStringList& args)
@@ -65,6 +72,41 @@ int check(const QStringList& args)
     if (!printOut(out))
         return ExitFailure;
     return errors ? ExitProblems : ExitOk;
+}
+
+int map(const QStringList& args)
+{
+    QStringList rest = args;
+    int side = 1;
+    const qsizetype at = rest.indexOf(QStringLiteral("--side"));
+    if (at >= 0) {
+        const QString value = at + 1 < rest.size() ? rest.at(at + 1) : QString();
+        if (value != QLatin1String("defense") && value != QLatin1String("prosecution")) {
+            printError(QStringLiteral("--side takes defense or prosecution\n") + QString::fromLatin1(kUsage));
+            return ExitFailure;
+        }
+        side = value == QLatin1String("prosecution") ? 2 : 1;
+        rest.remove(at, 2);
+    }
+    ToolArguments a;
+    if (!parseToolArguments(rest, {}, false, a, QString::fromLatin1(kUsage)))
+        return ExitFailure;
+    CaseFile c;
+    QString error;
+    if (!loadCaseFile(a.input, c, &error)) {
+        printError(error);
+        return ExitFailure;
+    }
+    const editor::ClueMapDrawing d = editor::drawClueMap(c, side);
+    if (!d.error.isEmpty()) {
+        printError(a.input + QStringLiteral(": ") + d.error);
+        return ExitFailure;
+    }
+    if (!writeOutput(a.output, d.svg, &error)) {
+        printError(error);
+        return ExitFailure;
+    }
+    return ExitOk;
 }
 
 // Options of the tools; anything else (a case path, or the toolkit's own options) opens the window.
@@ -106,5 +148,6 @@ int main(int argc, char** argv)
                                   {"--to-json", [&](const QStringList& a) { return recordToJsonCommand<CaseFile>(a, usage); }},
                                   {"--from-json", [&](const QStringList& a) { return recordFromJsonCommand<CaseFile>(a, usage); }},
                                   {"--check", check},
+                                  {"--map", map},
                               });
 }

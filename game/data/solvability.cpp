@@ -166,17 +166,37 @@ QString sides(bool defense, bool prosecution)
 
 } // namespace
 
+SideReach reachOfSide(const CaseFile& c, int side)
+{
+    const Follower f(c);
+    auto reach = [](const Known& k) { return KnowledgeReach{k.keywords, k.places, k.persons}; };
+    SideReach r{reach(f.follow(side, {false, false})), reach(f.follow(side, {true, false})), reach(f.follow(side, {true, true})), {}, {}, {}};
+    r.keywordWritten.assign(std::size_t(c.keywordLast) + 1, 0);
+    for (int k = 0; k <= c.keywordLast; ++k)
+        r.keywordWritten[k] = f.keywordExists(k) && f.hasText(k, side);
+    r.personSpeaks.assign(std::size_t(c.personCount) + 1, 0);
+    r.personSpeaksOther.assign(std::size_t(c.personCount) + 1, 0);
+    for (int p = 1; p <= c.personCount; ++p)
+        for (int k = 1; k <= c.keywordLast; ++k) {
+            r.personSpeaks[p] = r.personSpeaks[p] || f.line(k, side, p, 1) || f.line(k, side, p, 2);
+            r.personSpeaksOther[p] = r.personSpeaksOther[p] || f.line(k, 3 - side, p, 1) || f.line(k, 3 - side, p, 2);
+        }
+    return r;
+}
+
+bool askableInCourt(const CaseFile& c, int kw, int side, int witness)
+{
+    return Follower(c).askable(kw, side, witness);
+}
+
 SolvabilityReport checkSolvability(const CaseFile& c)
 {
     SolvabilityReport r;
     const Follower f(c);
-    // [side 1..2]: without the chat and the court, with the chat, with both.
-    Known plain[3], called[3], all[3];
-    for (int s = 1; s <= 2; ++s) {
-        plain[s] = f.follow(s, {false, false});
-        called[s] = f.follow(s, {true, false});
-        all[s] = f.follow(s, {true, true});
-    }
+    // [side 1..2]
+    SideReach reach[3];
+    for (int s = 1; s <= 2; ++s)
+        reach[s] = reachOfSide(c, s);
     auto error = [&](CaseProblem::Area a, int i, const QString& w, const QString& what) { r.errors.append(CaseProblem{CaseProblem::Error, a, i, w, what}); };
     auto warning = [&](CaseProblem::Area a, int i, const QString& w, const QString& what) { r.warnings.append(CaseProblem{CaseProblem::Error, a, i, w, what}); };
 
@@ -187,10 +207,8 @@ SolvabilityReport checkSolvability(const CaseFile& c)
         const QString name = KeywordDisplayName(c.keywords(k).name);
         bool never[3] = {}, late[3] = {};
         for (int s = 1; s <= 2; ++s) {
-            if (!f.hasText(k, s))
-                continue;
-            never[s] = !all[s].keywords[k];
-            late[s] = all[s].keywords[k] && !called[s].keywords[k];
+            never[s] = reach[s].keywordLost(k);
+            late[s] = reach[s].keywordOnlyInCourt(k);
         }
         if (never[1] || never[2])
             error(CaseProblem::Keywords, k, where,
@@ -202,12 +220,12 @@ SolvabilityReport checkSolvability(const CaseFile& c)
         if (endsWith(kw.name, u'#') || endsWith(kw.name, u'%') || kw.kind == KeywordInternet || kw.kind < 1 || kw.kind > 4)
             continue;
         // A keyword no side can learn is reported above already.
-        if (!all[1].keywords[k] && !all[2].keywords[k])
+        if (!reach[1].all.keywords[k] && !reach[2].all.keywords[k])
             continue;
         bool asked = false;
         for (int s = 1; s <= 2 && !asked; ++s)
             for (int w = 1; w <= c.personCount && !asked; ++w)
-                asked = all[s].keywords[k] && all[s].persons[w] && f.askable(k, s, w);
+                asked = reach[s].all.keywords[k] && reach[s].all.persons[w] && f.askable(k, s, w);
         if (!asked)
             warning(CaseProblem::Keywords, k, where,
                     QStringLiteral("\"%1\" can never be asked in court by either side (%2); end its name in \"%\" if it belongs to the investigation only")
@@ -219,11 +237,11 @@ SolvabilityReport checkSolvability(const CaseFile& c)
         if (!f.placeExists(q))
             continue;
         const QString where = QStringLiteral("places(%1)").arg(q);
-        const bool never1 = !all[1].places[q], never2 = !all[2].places[q];
+        const bool never1 = reach[1].placeLost(q), never2 = reach[2].placeLost(q);
         if (never1 || never2)
             error(CaseProblem::Places, q, where, QStringLiteral("\"%1\" can never become known to %2").arg(c.places(q).name, sides(never1, never2)));
         // As for keywords and persons: a place first named by a witness comes too late to be visited before the trial.
-        const bool late1 = all[1].places[q] && !called[1].places[q], late2 = all[2].places[q] && !called[2].places[q];
+        const bool late1 = reach[1].placeOnlyInCourt(q), late2 = reach[2].placeOnlyInCourt(q);
         if (late1 || late2)
             warning(CaseProblem::Places, q, where, QStringLiteral("\"%1\" becomes known to %2 only in court").arg(c.places(q).name, sides(late1, late2)));
     }
@@ -234,17 +252,13 @@ SolvabilityReport checkSolvability(const CaseFile& c)
         const CasePerson& person = c.persons(p);
         const QString where = QStringLiteral("persons(%1)").arg(p);
         const QString name = person.name.size() > 3 ? person.name.chopped(3) : person.name;
-        bool speaks[3] = {};
-        for (int s = 1; s <= 2; ++s)
-            for (int k = 1; k <= c.keywordLast && !speaks[s]; ++k)
-                speaks[s] = f.line(k, s, p, 1) || f.line(k, s, p, 2);
         bool never[3] = {}, late[3] = {}, hidden[3] = {};
         for (int s = 1; s <= 2; ++s) {
-            never[s] = !all[s].persons[p] && (speaks[s] || !speaks[3 - s]);
-            late[s] = all[s].persons[p] && !called[s].persons[p];
+            never[s] = reach[s].personLost(p);
+            late[s] = reach[s].personOnlyInCourt(p);
             // Known, but where to find them is never told: only a lucky call finds the place.
             const int q = person.placeIndex;
-            hidden[s] = q >= 2 && q <= c.placeLast && f.placeExists(q) && called[s].persons[p] && !plain[s].places[q];
+            hidden[s] = q >= 2 && q <= c.placeLast && f.placeExists(q) && reach[s].called.persons[p] && !reach[s].plain.places[q];
         }
         if (never[1] || never[2])
             error(CaseProblem::Persons, p, where, QStringLiteral("%1 can never become known to %2").arg(name, sides(never[1], never[2])));
@@ -254,7 +268,7 @@ SolvabilityReport checkSolvability(const CaseFile& c)
             warning(CaseProblem::Persons, p, where,
                     QStringLiteral("nobody tells %1 where to find %2; only calling %2 names the %3")
                         .arg(sides(hidden[1], hidden[2]), name, c.places(person.placeIndex).name));
-        if (person.placeIndex == 1 && (speaks[1] || speaks[2]))
+        if (person.placeIndex == 1 && (reach[1].personSpeaks[p] || reach[2].personSpeaks[p]))
             warning(CaseProblem::Persons, p, where, QStringLiteral("%1 is found at the court and can be questioned only as a witness").arg(name));
     }
     return r;

@@ -17,7 +17,7 @@ namespace qv {
 
 namespace {
 
-const char* const kGameOptions[] = {"--folder", "--seed", "--windowed", "--no-audio", "--skip-intro", "--demo"};
+const char* const kGameOptions[] = {"--folder", "--seed", "--windowed", "--no-audio", "--skip-intro", "--demo", "--play"};
 
 } // namespace
 
@@ -45,6 +45,27 @@ bool parseGameOptions(const QStringList& args, ShellOptions& options, QString& f
             options.demoQuickSave = true;
         else if (a == QLatin1String("--fast"))
             options.demoFast = true;
+        else if (a == QLatin1String("--female"))
+            options.playFemale = true;
+        else if (a == QLatin1String("--play") || a == QLatin1String("--pictures")) {
+            if (i + 1 >= args.size()) {
+                error = QStringLiteral("%1 needs a value").arg(a);
+                return false;
+            }
+            (a == QLatin1String("--play") ? options.playCase : options.playPictures) = args[++i];
+            options.skipIntro = true;
+        }
+        else if (a == QLatin1String("--skill") || a == QLatin1String("--race")) {
+            const int top = a == QLatin1String("--skill") ? 6 : 3;
+            bool ok = false;
+            const int n = i + 1 < args.size() ? args[i + 1].toInt(&ok) : 0;
+            if (!ok || n < 1 || n > top) {
+                error = QStringLiteral("%1 takes a whole number from 1 to %2").arg(a).arg(top);
+                return false;
+            }
+            (a == QLatin1String("--skill") ? options.playSkill : options.playRace) = n;
+            ++i;
+        }
         else if (a == QLatin1String("--demo") || a == QLatin1String("--until") || a == QLatin1String("--side")
                  || a == QLatin1String("--bot")) {
             if (i + 1 >= args.size()) {
@@ -98,6 +119,10 @@ bool parseGameOptions(const QStringList& args, ShellOptions& options, QString& f
             error = QStringLiteral("unknown option %1").arg(a);
             return false;
         }
+    }
+    if (!options.playCase.isEmpty() && !options.demoCase.isEmpty()) {
+        error = QStringLiteral("--play and --demo cannot be used together");
+        return false;
     }
     return true;
 }

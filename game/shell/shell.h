@@ -37,6 +37,14 @@ struct ShellOptions {
     QString demoBot;
     // --quick-save: the demo clicks "Quick save" on the first night screen.
     bool demoQuickSave = false;
+    // --play CASE.qvx: a ready-made lawyer starts CASE at the planet welcome, on the side of --side
+    // (defense unless prosecution), with --skill, --race and --female; the case's pictures are looked for
+    // first in --pictures DIR (the case's own folder unless given), then in the program folder.
+    QString playCase;
+    QString playPictures;
+    int playSkill = 1;
+    int playRace = 1;
+    bool playFemale = false;
 };
 
 class Shell : public QObject {

@@ -5,6 +5,7 @@
 #include "demo.h"
 #include "frmsaveload.h"
 #include "opponent.h"
+#include "playcase.h"
 #include "qtstage.h"
 #include "shell.h"
 
@@ -27,6 +28,8 @@ void installScreens(Shell& shell)
     shell.openSaveScreen = [](Shell& s, QWidget* caller, bool saveMode) { openSaveLoad(s, caller, saveMode); };
     if (!shell.options().demoCase.isEmpty())
         startDemo(shell);
+    else if (!shell.options().playCase.isEmpty())
+        startPlay(shell);
 }
 
 } // namespace qv

@@ -1,0 +1,64 @@
+// The author's workbench in the editor's menu: play the case being edited, draw its clue map.
+#include "cluemapwindow.h"
+#include "editorwindow.h"
+#include "playcase.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace qv::editor {
+
+void EditorWindow::buildWorkbenchMenu()
+{
+    m_player = std::make_unique<CasePlayer>();
+    mnuCase = menuBar()->addMenu(QStringLiteral("&Case"));
+    mnuCase->setObjectName(QStringLiteral("mnuCase"));
+    mnuPlay = mnuCase->addAction(QStringLiteral("&Play this case"));
+    mnuPlay->setObjectName(QStringLiteral("mnuPlay"));
+    mnuPlay->setShortcut(Qt::Key_F5);
+    auto* sides = new QActionGroup(this);
+    mnuPlayDefense = mnuCase->addAction(QStringLiteral("Play as &defense"));
+    mnuPlayDefense->setObjectName(QStringLiteral("mnuPlayDefense"));
+    mnuPlayProsecution = mnuCase->addAction(QStringLiteral("Play as p&rosecution"));
+    mnuPlayProsecution->setObjectName(QStringLiteral("mnuPlayProsecution"));
+    for (QAction* a : {mnuPlayDefense, mnuPlayProsecution}) {
+        a->setCheckable(true);
+        sides->addAction(a);
+    }
+    mnuPlayDefense->setChecked(true);
+    mnuCase->addSeparator();
+    mnuClueMap = mnuCase->addAction(QStringLiteral("Clue &map..."));
+    mnuClueMap->setObjectName(QStringLiteral("mnuClueMap"));
+    connect(mnuPlay, &QAction::triggered, this, &EditorWindow::mnuPlay_Click);
+    connect(mnuClueMap, &QAction::triggered, this, &EditorWindow::mnuClueMap_Click);
+}
+
+void EditorWindow::mnuPlay_Click()
+{
+    const int side = mnuPlayProsecution->isChecked() ? 2 : 1;
+    QString message;
+    // The case as it stands now, saved or not; its folder is where its pictures are.
+    const QString path = !m_fileName.isEmpty() ? m_fileName : m_loadedPath;
+    if (!m_player->play(m_case, path, side, &message))
+        m_prompts->message(this, QStringLiteral("Play this case"), message, EditorPrompts::Tone::Warning);
+}
+
+void EditorWindow::mnuClueMap_Click()
+{
+    if (!frmClueMap) {
+        frmClueMap = new ClueMapWindow(this);
+        frmClueMap->setSide(mnuPlayProsecution->isChecked() ? 2 : 1);
+        connect(frmClueMap, &ClueMapWindow::redrawRequested, this, [this] { frmClueMap->showCase(m_case); });
+        connect(frmClueMap, &ClueMapWindow::itemClicked, this, [this](CaseProblem::Area area, int item) {
+            showProblem(CaseProblem{CaseProblem::Error, area, item, QString(), QString()});
+        });
+        frmClueMap->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    frmClueMap->showCase(m_case);
+    frmClueMap->show();
+    frmClueMap->raise();
+}
+
+} // namespace qv::editor
