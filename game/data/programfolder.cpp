@@ -159,29 +159,6 @@ QString pictureFileName(const QString& name)
     return name + QLatin1String(".jpg");
 }
 
-namespace {
-QString& caseSetting()
-{
-    static QString folder;
-    return folder;
-}
-} // namespace
-
-QString caseFolder() { return caseSetting(); }
-void setCaseFolder(const QString& folder) { caseSetting() = folder.isEmpty() ? QString() : QDir(folder).absolutePath(); }
-
-QString resolveProgramFile(const QString& name, const QString& extension)
-{
-    const QString program = programFolder();
-    const QString own = caseFolder();
-    if (!own.isEmpty() && own != program) {
-        const QString path = resolveFile(own, name, extension);
-        if (!path.isEmpty())
-            return path;
-    }
-    return resolveFile(program, name, extension);
-}
-
 QString resolveFile(const QString& folder, const QString& name, const QString& extension)
 {
     QString rel = name;
