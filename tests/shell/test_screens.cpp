@@ -427,16 +427,20 @@ void ScreensTest::escapeGoesOnLikeAClick_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("byEscape");
-    QTest::newRow("closing picture, click") << "frmOutro" << false;
-    QTest::newRow("closing picture, Escape") << "frmOutro" << true;
-    QTest::newRow("slide show, click") << "frmPreview" << false;
-    QTest::newRow("slide show, Escape") << "frmPreview" << true;
+    QTest::addColumn<bool>("hinted"); // shows "click to continue"
+    QTest::newRow("closing picture, click") << "frmOutro" << false << true;
+    QTest::newRow("closing picture, Escape") << "frmOutro" << true << true;
+    QTest::newRow("slide show, click") << "frmPreview" << false << true;
+    QTest::newRow("slide show, Escape") << "frmPreview" << true << true;
+    QTest::newRow("credits, click") << "frmCredits" << false << false;
+    QTest::newRow("credits, Escape") << "frmCredits" << true << false;
 }
 
 void ScreensTest::escapeGoesOnLikeAClick()
 {
     QFETCH(QString, screen);
     QFETCH(bool, byEscape);
+    QFETCH(bool, hinted);
     Shell* shell = startShell(true);
     QWidget* page = nullptr;
     int wentOn = 0;
@@ -444,6 +448,11 @@ void ScreensTest::escapeGoesOnLikeAClick()
         auto* outro = new frmOutro(*shell);
         connect(outro, &frmOutro::clicked, this, [&] { ++wentOn; });
         page = outro;
+    } else if (screen == QLatin1String("frmCredits")) {
+        auto* credits = new frmCredits(*shell);
+        credits->timer()->stop();
+        connect(credits, &frmCredits::closed, this, [&] { ++wentOn; });
+        page = credits;
     } else {
         auto* preview = new frmPreview(*shell);
         preview->timer()->stop();
@@ -453,6 +462,14 @@ void ScreensTest::escapeGoesOnLikeAClick()
     shell->stage().showPage(page);
     // The hint comes after its delay (at once with fast waits), low on the screen, clear of the countdown.
     auto* hint = page->findChild<QLabel*>(QStringLiteral("lblClickHint"));
+    if (!hinted) {
+        QVERIFY(!hint);
+        QTest::keyClick(page, byEscape ? Qt::Key_Escape : Qt::Key_A);
+        if (!byEscape)
+            QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(400, 580));
+        QCOMPARE(wentOn, 1);
+        return;
+    }
     QVERIFY(hint);
     QVERIFY(!hint->isVisible());
     QTRY_VERIFY(hint->isVisible());
