@@ -36,6 +36,8 @@ QString argumentLine(bool prosecution, bool opening, double progress);
 void ReadOpeningArguments(Game& g);
 // Closing arguments, decision, reputation, the verdict news and the end of the case.
 void CloseTrial(Game& g);
+// What a verdict does to the player's reputation: won, 5 + the opponent's level; lost, the level - 15.
+int verdictReputationChange(const Game& g, bool won);
 
 // The trial day.
 void installCourt(Game& g);

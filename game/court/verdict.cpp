@@ -152,6 +152,13 @@ void ReadOpeningArguments(Game& g)
     g.career.opponentArgumentProgress = 0;
 }
 
+int verdictReputationChange(const Game& g, bool won)
+{
+    const OpponentProfile* opp = currentOpponent(g);
+    const int level = opp ? opp->level : 0;
+    return won ? 5 + level : level - 15;
+}
+
 void CloseTrial(Game& g)
 {
     CareerState& s = g.career;
@@ -184,10 +191,8 @@ void CloseTrial(Game& g)
     // A tie, 0 to 0 included, acquits.
     const bool guilty = n.innocent < n.guilty;
     CourtSay(g, guilty ? QStringLiteral("GUILTY!") : QStringLiteral("INNOCENT!"), kJudge, true);
-    const OpponentProfile* opp = currentOpponent(g);
-    const int level = opp ? opp->level : 0;
     const bool won = guilty == playerProsecutes(g);
-    s.reputation += won ? 5 + level : level - 15;
+    s.reputation += verdictReputationChange(g, won);
     showReputation(g);
     courtPause(g, 500);
     CourtSay(g, guilty ? QStringLiteral("Take the defendant to his cell.") : QStringLiteral("You're free to go."), kJudge);

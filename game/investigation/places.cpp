@@ -48,6 +48,22 @@ bool pointerOverHotspot(const Game& g, double x, double y)
     return over;
 }
 
+QList<QRect> examinedHotspots(const Game& g)
+{
+    QList<QRect> out;
+    const CasePlace* place = placeAt(g, g.career.currentPlace);
+    if (!place)
+        return out;
+    for (int i = 1; i <= hotspotLimit(*place); ++i) {
+        if (!place->hotspots.has(i))
+            continue;
+        const Hotspot& h = place->hotspots(i);
+        if (flagSet(g.career.knownKeywords, h.monologueKeyword))
+            out << QRect(QPoint(qMin(h.x1, h.x2), qMin(h.y1, h.y2)), QPoint(qMax(h.x1, h.x2), qMax(h.y1, h.y2)));
+    }
+    return out;
+}
+
 int pressOnPlace(Game& g, double x, double y)
 {
     const CasePlace* place = placeAt(g, g.career.currentPlace);

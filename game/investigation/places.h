@@ -1,5 +1,8 @@
 #pragma once
 // What the player does at a place besides talking, and the police report in the office.
+#include <QList>
+#include <QRect>
+
 namespace qv {
 
 struct Game;
@@ -12,5 +15,8 @@ void toggleExamineMode(Game& g);
 bool pointerOverHotspot(const Game& g, double x, double y);
 // A press at (x, y): examines every hotspot that strictly contains the point, in order. Returns how many.
 int pressOnPlace(Game& g, double x, double y);
+// The hotspots of the current place whose keyword the player already has (an examined hotspot always gives
+// it), as picture rectangles from (x1, y1) to (x2, y2): what the hotspot help outlines.
+QList<QRect> examinedHotspots(const Game& g);
 
 } // namespace qv

@@ -1,8 +1,10 @@
 #include "closing.h"
 
+#include "comfort.h"
 #include "media.h"
 #include "shell.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,6 +16,7 @@ frmOutro::frmOutro(Shell& shell, QWidget* parent) : QWidget(parent)
     setFixedSize(StageWindow::kWidth, StageWindow::kHeight);
     m_background = loadPicture(QStringLiteral("\\outro.jpg"));
     shell.stage().setBusyCursor(false);
+    addClickHint(this);
 }
 
 void frmOutro::paintEvent(QPaintEvent*)
@@ -26,6 +29,17 @@ void frmOutro::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     emit clicked();
+}
+
+// Escape goes on as a click does.
+void frmOutro::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 frmPreview::frmPreview(Shell& shell, QWidget* parent) : QWidget(parent)
@@ -42,6 +56,7 @@ frmPreview::frmPreview(Shell& shell, QWidget* parent) : QWidget(parent)
     m_timer.setInterval(scaledMs(1000));
     connect(&m_timer, &QTimer::timeout, this, &frmPreview::tick);
     m_timer.start();
+    addClickHint(this);
 }
 
 QString frmPreview::pictureAt(int seconds)
@@ -97,6 +112,16 @@ void frmPreview::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     finish();
+}
+
+void frmPreview::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        finish();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "shadowlabel.h"
 #include "shell.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -225,6 +226,17 @@ void frmCredits::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     finish();
+}
+
+// Escape closes the credits as a click does.
+void frmCredits::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        finish();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace qv

@@ -33,6 +33,12 @@ double& speedRef()
     return speed;
 }
 
+double& readingRef()
+{
+    static double reading = 1.0;
+    return reading;
+}
+
 } // namespace
 
 QPixmap placeholderPicture(const QString& name, QSize size)
@@ -75,9 +81,11 @@ QString mediaPath(const QString& name, const QString& extension)
     return path;
 }
 
-double waitSpeed() { return speedRef(); }
+double waitSpeed() { return readingRef() == 1.0 ? speedRef() : speedRef() / readingRef(); }
 void setWaitSpeed(double speed) { speedRef() = speed < 0 ? 0 : speed; }
-int scaledMs(int ms) { return qMax(0, qRound(ms * speedRef())); }
+double readingSpeed() { return readingRef(); }
+void setReadingSpeed(double speed) { readingRef() = qBound(kSlowestReading, speed, kFastestReading); }
+int scaledMs(int ms) { return qMax(0, qRound(ms * waitSpeed())); }
 
 void resetMissingReports() { reported().clear(); }
 

@@ -15,9 +15,16 @@ QString mediaPath(const QString& name, const QString& extension);
 // The placeholder drawn for a missing picture: dark grey, a frame and the missing name.
 QPixmap placeholderPicture(const QString& name, QSize size);
 
-// Every screen wait is scaled by this: 1 in play, 0 in the screen tests and fast demos.
+// Every screen wait is scaled by this: 1 in play, 0 in the screen tests and fast demos, divided by the
+// player's reading speed.
 double waitSpeed();
 void setWaitSpeed(double speed);
+// The player's reading speed: 2 halves every wait and spoken line, 0.5 doubles them, 1 keeps the game's own
+// pace. It never wakes fast waits (a wait speed of 0 stays 0).
+constexpr double kSlowestReading = 0.5;
+constexpr double kFastestReading = 2.0;
+double readingSpeed();
+void setReadingSpeed(double speed);
 // `ms` scaled by the wait speed.
 int scaledMs(int ms);
 

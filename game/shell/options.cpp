@@ -9,6 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <iterator>
+
 namespace qv {
 
 void PressImage::mousePressEvent(QMouseEvent* event)
@@ -105,6 +108,38 @@ frmOptions::frmOptions(Shell& shell, QWidget* opener, QWidget* parent)
     Command2 = makeCommand(this, QStringLiteral("Command2"), QStringLiteral("Back to game"), QRect(120, 490, 260, 52));
     Command1 = makeCommand(this, QStringLiteral("Command1"), QStringLiteral("QUIT TO MENU"), QRect(420, 490, 260, 52));
 
+    // Reading speed and the other comfort options: a row of their own under the documented controls.
+    lblReading = new QLabel(this);
+    lblReading->setObjectName(QStringLiteral("lblReading"));
+    lblReading->setGeometry(120, 556, 190, 30);
+    lblReading->setFont(gameFont(QStringLiteral("Arial"), 16, true));
+    imgReadingSlower = makeArrow(this, QStringLiteral("imgReadingSlower"), QStringLiteral("\\ui\\arrow-down.png"), QPoint(312, 556));
+    imgReadingFaster = makeArrow(this, QStringLiteral("imgReadingFaster"), QStringLiteral("\\ui\\arrow-up.png"), QPoint(348, 556));
+    for (PressImage* img : {imgReadingSlower, imgReadingFaster})
+        img->resize(28, 28);
+    chkClickAfterLine = new QCheckBox(QStringLiteral("wait for a click after each court line"), this);
+    chkClickAfterLine->setObjectName(QStringLiteral("chkClickAfterLine"));
+    chkClickAfterLine->setGeometry(420, 550, 300, 22);
+    chkHotspotHelp = new QCheckBox(QStringLiteral("hold H to outline examined hotspots"), this);
+    chkHotspotHelp->setObjectName(QStringLiteral("chkHotspotHelp"));
+    chkHotspotHelp->setGeometry(420, 574, 300, 22);
+    for (QCheckBox* c : {chkClickAfterLine, chkHotspotHelp})
+        c->setFont(gameFont(QStringLiteral("Arial"), 13));
+    chkClickAfterLine->setChecked(shell.comfort().clickAfterCourtLine);
+    chkHotspotHelp->setChecked(shell.comfort().hotspotHelp);
+    connect(imgReadingSlower, &PressImage::pressed, this, [this] { changeReadingSpeed(-1); });
+    connect(imgReadingFaster, &PressImage::pressed, this, [this] { changeReadingSpeed(+1); });
+    connect(chkClickAfterLine, &QCheckBox::toggled, this, [this](bool on) {
+        ComfortSettings c = m_shell.comfort();
+        c.clickAfterCourtLine = on;
+        m_shell.setComfort(c);
+    });
+    connect(chkHotspotHelp, &QCheckBox::toggled, this, [this](bool on) {
+        ComfortSettings c = m_shell.comfort();
+        c.hotspotHelp = on;
+        m_shell.setComfort(c);
+    });
+
     connect(Image1, &PressImage::pressed, this, [this] { changeSound(+10); });
     connect(Image2, &PressImage::pressed, this, [this] { changeSound(-10); });
     connect(Image3, &PressImage::pressed, this, [this] { changeMusic(+10); });
@@ -137,6 +172,19 @@ void frmOptions::showVolumes()
     const Audio& audio = m_shell.audio();
     lblSound->setText(QStringLiteral("sound: %1%").arg(audio.soundVolume));
     lblMusic->setText(QStringLiteral("music: %1%").arg(audio.musicVolume));
+    lblReading->setText(QStringLiteral("reading speed: %1%").arg(m_shell.comfort().readingSpeed));
+}
+
+void frmOptions::changeReadingSpeed(int steps)
+{
+    ComfortSettings c = m_shell.comfort();
+    const int count = int(std::size(kReadingSteps));
+    int at = int(std::find(std::begin(kReadingSteps), std::end(kReadingSteps), c.readingSpeed) - std::begin(kReadingSteps));
+    if (at >= count)
+        at = 2;
+    c.readingSpeed = kReadingSteps[qBound(0, at + steps, count - 1)];
+    m_shell.setComfort(c);
+    showVolumes();
 }
 
 void frmOptions::paintEvent(QPaintEvent*)

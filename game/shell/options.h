@@ -1,5 +1,6 @@
 #pragma once
 // frmOptions: the volumes, the song order, save and load, back to the game, and quit to the menu.
+#include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -41,10 +42,18 @@ public:
     QPushButton* Command3 = nullptr; // load
     QPushButton* Command2 = nullptr; // back
     QPushButton* Command1 = nullptr; // quit to menu
+    // The comfort options, below the documented controls.
+    QLabel* lblReading = nullptr;
+    PressImage* imgReadingFaster = nullptr;
+    PressImage* imgReadingSlower = nullptr;
+    QCheckBox* chkClickAfterLine = nullptr;
+    QCheckBox* chkHotspotHelp = nullptr;
 
     void changeSound(int delta);
     void changeMusic(int delta);
     void showVolumes();
+    // One step of kReadingSteps faster (+1) or slower (-1), kept at the ends.
+    void changeReadingSpeed(int steps);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

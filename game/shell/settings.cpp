@@ -41,4 +41,38 @@ void writeAudioSettings(const AudioSettings& a)
     s.sync();
 }
 
+int parseReadingSpeed(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok)
+        return 100;
+    int best = 100;
+    for (int step : kReadingSteps)
+        if (qAbs(step - v) < qAbs(best - v))
+            best = step;
+    return best;
+}
+
+ComfortSettings readComfortSettings()
+{
+    QSettings s = store();
+    s.beginGroup(QStringLiteral("Settings"));
+    ComfortSettings c;
+    c.readingSpeed = parseReadingSpeed(s.value(QStringLiteral("ReadingSpeed"), QStringLiteral("100")).toString());
+    c.clickAfterCourtLine = s.value(QStringLiteral("ClickAfterCourtLine")).toString().trimmed() == QLatin1String("1");
+    c.hotspotHelp = s.value(QStringLiteral("HotspotHelp")).toString().trimmed() == QLatin1String("1");
+    return c;
+}
+
+void writeComfortSettings(const ComfortSettings& c)
+{
+    QSettings s = store();
+    s.beginGroup(QStringLiteral("Settings"));
+    s.setValue(QStringLiteral("ReadingSpeed"), QString::number(c.readingSpeed));
+    s.setValue(QStringLiteral("ClickAfterCourtLine"), c.clickAfterCourtLine ? QStringLiteral("1") : QStringLiteral("0"));
+    s.setValue(QStringLiteral("HotspotHelp"), c.hotspotHelp ? QStringLiteral("1") : QStringLiteral("0"));
+    s.sync();
+}
+
 } // namespace qv

@@ -26,7 +26,8 @@ Shell::Shell(const ShellOptions& options, QObject* parent)
     // Machines without a screen (the tests) get the silent players, which keep the timing without a device.
     if (QGuiApplication::platformName() == QLatin1String("offscreen") && !options.realAudioOffscreen)
         m_options.noAudio = true;
-    m_game.waitSpeed = waitSpeed();
+    m_comfort = readComfortSettings();
+    applyReadingSpeed();
     m_game.programFolder = programFolder();
     connect(m_stage.get(), &StageWindow::closeRequested, this, [this] { endProgram(0); });
 }
@@ -34,6 +35,7 @@ Shell::Shell(const ShellOptions& options, QObject* parent)
 Shell::~Shell()
 {
     m_audio.reset();
+    setReadingSpeed(1.0);
     if (g_shell == this)
         g_shell = nullptr;
 }
@@ -176,6 +178,19 @@ AudioSettings Shell::currentAudioSettings() const
         s = readAudioSettings();
     }
     return s;
+}
+
+void Shell::setComfort(const ComfortSettings& comfort)
+{
+    m_comfort = comfort;
+    applyReadingSpeed();
+    writeComfortSettings(m_comfort);
+}
+
+void Shell::applyReadingSpeed()
+{
+    setReadingSpeed(m_comfort.readingSpeed / 100.0);
+    m_game.waitSpeed = waitSpeed();
 }
 
 void Shell::quitToOutro()

@@ -99,6 +99,11 @@ public:
     // Returns the settings as the audio object holds them now.
     AudioSettings currentAudioSettings() const;
 
+    // The comfort options in force (read from the store when the shell starts). Setting them applies the
+    // reading speed to the waits and keeps them in the store.
+    const ComfortSettings& comfort() const { return m_comfort; }
+    void setComfort(const ComfortSettings& comfort);
+
 signals:
     void programEnded(int code);
 
@@ -110,6 +115,8 @@ private:
     QPointer<frmIntro> m_intro;
     QPointer<frmMenu> m_menu;
     bool m_ended = false;
+    ComfortSettings m_comfort;
+    void applyReadingSpeed();
 public:
     bool ended() const { return m_ended; }
 };

@@ -224,9 +224,16 @@ bool StageWindow::eventFilter(QObject* watched, QEvent* event)
     return QGraphicsView::eventFilter(watched, event);
 }
 
+namespace {
+qint64 g_pausedMs = 0;
+}
+
+qint64 StageWindow::pausedMs() { return g_pausedMs; }
+
 void StageWindow::pause(int ms)
 {
     const int scaled = scaledMs(ms);
+    g_pausedMs += scaled;
     if (scaled <= 0) {
         QCoreApplication::processEvents();
         return;

@@ -50,6 +50,8 @@ public:
     // Waits `ms` milliseconds scaled by the wait speed while the interface keeps running (Escape, clicks,
     // the players' ends). Sleeps in the event loop; at wait speed 0 it only lets pending events through.
     static void pause(int ms);
+    // The milliseconds the pauses have waited in all, after scaling: how a reading speed shows in the waits.
+    static qint64 pausedMs();
     // Call before waiting inside a click handler: later clicks then go where the mouse is, not to the
     // control that was clicked (pause and execOverlay do it themselves).
     void releaseMouseGrab();

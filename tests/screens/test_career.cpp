@@ -499,6 +499,10 @@ void CareerScreensTest::savesLiveInTheUserFolder()
     QTest::keyClicks(save->SaveName, QStringLiteral("New"));
     save->btnOK->click();
     QVERIFY(QFile::exists(m_folder->userPath(QStringLiteral("saves/New.sav"))));
+    // The save confirms itself with a notice that goes by itself.
+    auto* notice = m_shell->stage().surface()->findChild<QLabel*>(QStringLiteral("lblNotice"));
+    QVERIFY(notice);
+    QCOMPARE(notice->text(), QStringLiteral("Game saved"));
     QVERIFY(!QFile::exists(m_folder->path(QStringLiteral("New.sav"))));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -573,9 +577,18 @@ void CareerScreensTest::firstDayThroughTheScreens()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* welcome = page<frmPlanetWelcome>();
     QVERIFY(welcome);
-    QTest::mousePress(welcome, Qt::LeftButton);
+    // Both screens that wait for a click say so after a moment, under their texts; Escape goes on as a click.
+    auto* hint = welcome->findChild<QLabel*>(QStringLiteral("lblClickHint"));
+    QVERIFY(hint && !hint->isVisible());
+    QTRY_VERIFY(hint->isVisible());
+    QVERIFY(!welcome->findChild<QLabel*>(QStringLiteral("lblDescription"))->geometry().intersects(hint->geometry()));
+    QTest::keyClick(welcome, Qt::Key_Escape);
     auto* intro = page<frmCaseIntro>();
     QVERIFY(intro);
+    hint = intro->findChild<QLabel*>(QStringLiteral("lblClickHint"));
+    QVERIFY(hint);
+    QTRY_VERIFY(hint->isVisible());
+    QVERIFY(!intro->lblIntro.text->geometry().intersects(hint->geometry()));
 
     // The organiser and the new-turn screens are answered as they come; the day is then ended turn by turn.
     int turns = 0;
@@ -615,6 +628,9 @@ void CareerScreensTest::firstDayThroughTheScreens()
     QVERIFY(night);
     QCOMPARE(m_shell->game().career.currentDay, quint8(2));
     night->btnQuickSave->click();
+    auto* notice = m_shell->stage().surface()->findChild<QLabel*>(QStringLiteral("lblNotice"));
+    QVERIFY(notice);
+    QCOMPARE(notice->text(), QStringLiteral("Quick save done"));
     CareerState saved;
     QVERIFY(loadCareer(m_folder->userPath(QStringLiteral("saves/Quick Save.sav")), saved));
     QCOMPARE(saved.currentTime, QStringLiteral("0750"));

@@ -3,6 +3,7 @@
 #include "careerscreens.h"
 #include "casegen.h"
 #include "careerstart.h"
+#include "casesummary.h"
 #include "clockscreens.h"
 #include "court.h"
 #include "dayengine.h"
@@ -10,6 +11,7 @@
 #include "frmgame.h"
 #include "frmvisor.h"
 #include "game.h"
+#include "jury.h"
 #include "media.h"
 #include "persons.h"
 #include "qtstage.h"
@@ -43,9 +45,18 @@ public:
         m_timer.start(1);
     }
 
+    // The lines of the case summary card it closed, if one came.
+    QStringList summary;
+
 private:
     void step()
     {
+        for (frmCaseSummary* card : m_shell.stage().surface()->findChildren<frmCaseSummary*>())
+            if (card->isVisible()) {
+                summary = {card->lblVerdict->text(), card->lblVote->text(), card->lblReputation->text(), card->lblClues->text()};
+                QTest::keyClick(card, Qt::Key_Escape);
+                return;
+            }
         for (QPushButton* b : m_shell.stage().surface()->findChildren<QPushButton*>())
             if (b->isVisible() && (b->objectName() == QLatin1String("btnStartTurn") || b->text() == QLatin1String("OK"))) {
                 b->click();
@@ -80,6 +91,8 @@ private slots:
     void balloonGrowsWithText();
     void escapeCutsALine_data();
     void escapeCutsALine();
+    void clickAfterEachLine_data();
+    void clickAfterEachLine();
     void objectionWindow_data();
     void objectionWindow();
     void objectionByMouseWhileAClickRunsTheHearing();
@@ -357,6 +370,67 @@ void CourtScreenTest::escapeCutsALine()
     QCOMPARE(screen->talkPicture->isVisible(), keepPortrait);
 }
 
+void CourtScreenTest::clickAfterEachLine_data()
+{
+    QTest::addColumn<bool>("option");
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<QString>("input"); // what the player does: click, space, escape (in the wait), cut (Escape while spoken)
+    QTest::addColumn<bool>("waits");
+    QTest::newRow("off: the line goes by") << false << 0.01 << "" << false;
+    QTest::newRow("on: a click goes on") << true << 0.01 << "click" << true;
+    QTest::newRow("on: a key goes on") << true << 0.01 << "space" << true;
+    QTest::newRow("on: Escape goes on") << true << 0.01 << "escape" << true;
+    QTest::newRow("on: a line cut with Escape does not wait") << true << 0.01 << "cut" << false;
+    QTest::newRow("on: fast waits never stop") << true << 0.0 << "" << false;
+}
+
+void CourtScreenTest::clickAfterEachLine()
+{
+    QFETCH(bool, option);
+    QFETCH(double, speed);
+    QFETCH(QString, input);
+    QFETCH(bool, waits);
+    atCourt();
+    ComfortSettings comfort;
+    comfort.clickAfterCourtLine = option;
+    m_shell->setComfort(comfort);
+    setWaitSpeed(speed);
+    QPointer<frmCourt> screen = court();
+    // A line cut short must be long enough to be cut while it is spoken.
+    const QString line = input == QLatin1String("cut") ? QString(300, QLatin1Char('a')) : QStringLiteral("Order!");
+    bool waited = false, balloonWhileWaiting = false, cut = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (!screen)
+            return;
+        if (input == QLatin1String("cut") && !cut && screen->baloon->isVisible()) {
+            cut = true;
+            QTest::keyClick(screen, Qt::Key_Escape);
+            return;
+        }
+        if (screen->waitingForClick()) {
+            waited = true;
+            balloonWhileWaiting = screen->baloon->isVisible() && screen->courtTalk->text() == line;
+            if (input == QLatin1String("click"))
+                QTest::mousePress(screen, Qt::LeftButton, {}, QPoint(100, 400));
+            else if (input == QLatin1String("space"))
+                QTest::keyClick(screen, Qt::Key_Space);
+            else if (input == QLatin1String("escape") || clock.elapsed() > 5000)
+                QTest::keyClick(screen, Qt::Key_Escape);
+        }
+    });
+    poll.start(1);
+    CourtSay(g(), line, kJudge);
+    poll.stop();
+    QCOMPARE(waited, waits);
+    QCOMPARE(balloonWhileWaiting, waits);
+    QVERIFY(!screen->waitingForClick());
+    QVERIFY(!screen->baloon->isVisible());
+    QCOMPARE(g().skipSpeech, qint16(0));
+}
+
 void CourtScreenTest::objectionWindow_data()
 {
     QTest::addColumn<bool>("click");
@@ -536,10 +610,28 @@ void CourtScreenTest::verdictLeadsToTheNextCase()
     for (int j = 1; j <= 20; ++j)
         s.jurors[j].opinion = 30; // all innocent: the defending player wins
     s.reputation = 50;
+    // Two clues found: the first two keywords that were not known from the start.
+    int found = 0, total = 0;
+    for (int k = 0; k <= g().loadedCase.keywordLast; ++k) {
+        const QString& name = g().loadedCase.keywords(k).name;
+        if (name.endsWith(QLatin1Char('$')) || name.endsWith(QLatin1Char('#')))
+            continue;
+        ++total;
+        s.knownKeywords(k) = found < 2 ? -1 : 0;
+        found += found < 2 ? 1 : 0;
+    }
+    QVERIFY(total >= 2);
     frmCourt* screen = openSelection();
     Hands hands(*m_shell);
     screen->ISok->click();
     QCOMPARE(g().court.verdict, 2);
+    const JuryCount vote = CountJury(g());
+    // The summary card came after the news and before the case list, and Escape closed it.
+    QCOMPARE(hands.summary,
+             (QStringList{QStringLiteral("Verdict: INNOCENT - you won the case"),
+                          QStringLiteral("The jury's last vote: %1 innocent, %2 guilty").arg(vote.innocent).arg(vote.guilty),
+                          QStringLiteral("Reputation: 50 before, 60 after"), QStringLiteral("Clues found: 2 of %1").arg(total)}));
+    QVERIFY(vote.innocent > vote.guilty);
     QCOMPARE(int(s.caseInProgress), 0);
     const double after = 50 + 5 + g().opponentTable[1].level;
     QCOMPARE(s.reputation, after);

@@ -8,6 +8,7 @@
 #include "game.h"
 #include "qtstage.h"
 #include "screens.h"
+#include "settings.h"
 #include "shell.h"
 #include "screensfixture.h"
 #include "ucpicture.h"
@@ -24,6 +25,8 @@ private slots:
     void cleanup();
     void hotspotEdges_data();
     void hotspotEdges();
+    void hotspotHelp_data();
+    void hotspotHelp();
     void lawPaging();
     void computerWindows();
     void talkButtonCaption();
@@ -119,6 +122,54 @@ void PanelsTest::hotspotEdges()
         QVERIFY(!screen->lblMonolog->text().isEmpty());
         QVERIFY(screen->baloon->height() >= 119);
         QVERIFY(screen->baloon->geometry().bottom() >= screen->lblMonolog->geometry().bottom());
+    }
+}
+
+void PanelsTest::hotspotHelp_data()
+{
+    QTest::addColumn<bool>("option");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("outlined");
+    QTest::newRow("option off") << false << int(Qt::Key_H) << false;
+    QTest::newRow("option on, H held") << true << int(Qt::Key_H) << true;
+    QTest::newRow("option on, another key") << true << int(Qt::Key_Space) << false;
+}
+
+void PanelsTest::hotspotHelp()
+{
+    QFETCH(bool, option);
+    QFETCH(int, key);
+    QFETCH(bool, outlined);
+    Game& g = m_shell->game();
+    ComfortSettings comfort;
+    comfort.hotspotHelp = option;
+    m_shell->setComfort(comfort);
+    // Two hotspots: the first one's keyword is known (it was examined), the second one's is not.
+    CasePlace& place = g.loadedCase.places(2);
+    place.hotspotCount = 2;
+    place.hotspots.redim(1, 2);
+    place.hotspots(1) = Hotspot{100, 200, 100, 150, 0, 1};
+    place.hotspots(2) = Hotspot{300, 400, 300, 350, 0, 2};
+    g.career.knownKeywords(1) = -1;
+    g.career.knownKeywords(2) = 0;
+    frmGame* screen = openGame(2);
+    QVERIFY(!screen->hotspotHelpShown());
+    QTest::keyPress(screen, Qt::Key(key));
+    QCOMPARE(screen->hotspotHelpShown(), outlined);
+    if (outlined)
+        QCOMPARE(screen->hotspotHelpRects(), (QList<QRect>{QRect(QPoint(100, 100), QPoint(200, 150))}));
+    QTest::keyRelease(screen, Qt::Key(key));
+    QVERIFY(!screen->hotspotHelpShown());
+
+    // The pointer changes over any hotspot, examined or not, in examine mode only.
+    emit screen->picOther->moved(QPoint(350, 320));
+    QVERIFY(!screen->picOther->testAttribute(Qt::WA_SetCursor));
+    screen->Command10->click();
+    for (const QPoint at : {QPoint(150, 120), QPoint(350, 320)}) {
+        emit screen->picOther->moved(at);
+        QVERIFY(screen->picOther->testAttribute(Qt::WA_SetCursor));
+        emit screen->picOther->moved(QPoint(250, 250));
+        QVERIFY(!screen->picOther->testAttribute(Qt::WA_SetCursor));
     }
 }
 

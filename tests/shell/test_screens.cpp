@@ -1,6 +1,7 @@
 // The shell's screens as a player meets them: intro, menu, options, manual, credits, the way out, and the
 // portrait control.
 #include "closing.h"
+#include "comfort.h"
 #include "cp1250.h"
 #include "credits.h"
 #include "help.h"
@@ -9,7 +10,9 @@
 #include "menu.h"
 #include "options.h"
 #include "shell.h"
+#include "settings.h"
 #include "shellfixture.h"
+#include "stagewindow.h"
 #include "ucpicture.h"
 
 #include <QSignalSpy>
@@ -33,6 +36,14 @@ private slots:
     void optionsSongOrderAndQuitToMenu();
     void closingOptionsWritesSettings_data();
     void closingOptionsWritesSettings();
+    void readingSpeedScalesTheWaits_data();
+    void readingSpeedScalesTheWaits();
+    void comfortSettingsStore_data();
+    void comfortSettingsStore();
+    void escapeGoesOnLikeAClick_data();
+    void escapeGoesOnLikeAClick();
+    void noticeFades();
+    // Ends the program, which leaves the application's event loops: tests that wait in an overlay come first.
     void quitWritesSettingsAndEndsThroughPreview();
     void manualPaging_data();
     void manualPaging();
@@ -318,6 +329,174 @@ void ScreensTest::quitWritesSettingsAndEndsThroughPreview()
     QCOMPARE(ended.count(), 1);
     QVERIFY(!shell->hasAudio());
     QVERIFY(!shell->stage().isVisible());
+}
+
+void ScreensTest::readingSpeedScalesTheWaits_data()
+{
+    // Arrow presses on the options screen ("+" faster, "-" slower), the speed shown, and what the stage's
+    // pauses then wait for 1000 and 2000 documented milliseconds at a wait speed of 0.01.
+    QTest::addColumn<QString>("presses");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<qint64>("waited");
+    QTest::newRow("documented pace") << "" << 100 << qint64(10 + 20);
+    QTest::newRow("double speed") << "++++" << 200 << qint64(5 + 10);
+    QTest::newRow("no faster than double") << "++++++++" << 200 << qint64(5 + 10);
+    QTest::newRow("half speed") << "--" << 50 << qint64(20 + 40);
+    QTest::newRow("no slower than half") << "-----" << 50 << qint64(20 + 40);
+    QTest::newRow("a quarter slower") << "-" << 75 << qint64(13 + 27);
+    QTest::newRow("there and back") << "++--" << 100 << qint64(10 + 20);
+}
+
+void ScreensTest::readingSpeedScalesTheWaits()
+{
+    QFETCH(QString, presses);
+    QFETCH(int, percent);
+    QFETCH(qint64, waited);
+    Shell* shell = startShell(true);
+    QTimer::singleShot(0, this, [&] {
+        auto* o = shell->stage().surface()->findChild<frmOptions*>(QStringLiteral("frmOptions"));
+        QVERIFY(o);
+        QCOMPARE(o->lblReading->text(), QStringLiteral("reading speed: 100%"));
+        for (QChar c : presses)
+            QTest::mousePress(c == QLatin1Char('+') ? o->imgReadingFaster : o->imgReadingSlower, Qt::LeftButton);
+        QCOMPARE(o->lblReading->text(), QStringLiteral("reading speed: %1%").arg(percent));
+        QTest::mouseClick(o->Command2, Qt::LeftButton);
+    });
+    shell->openOptions(shell->menu());
+    QCOMPARE(shell->comfort().readingSpeed, percent);
+    QCOMPARE(readComfortSettings().readingSpeed, percent);
+
+    // Fast waits stay fast whatever the reading speed.
+    QCOMPARE(scaledMs(1000), 0);
+    const double speed = waitSpeed();
+    setWaitSpeed(0.01);
+    const qint64 before = StageWindow::pausedMs();
+    StageWindow::pause(1000);
+    StageWindow::pause(2000);
+    const qint64 measured = StageWindow::pausedMs() - before;
+    setWaitSpeed(speed);
+    QCOMPARE(measured, waited);
+}
+
+void ScreensTest::comfortSettingsStore_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("speed");
+    QTest::newRow("none stored") << QString() << 100;
+    QTest::newRow("a step") << "150" << 150;
+    QTest::newRow("spaces around") << " 75 " << 75;
+    QTest::newRow("not a number") << "fast" << 100;
+    QTest::newRow("between steps") << "112" << 100;
+    QTest::newRow("too fast") << "1000" << 200;
+    QTest::newRow("too slow") << "-20" << 50;
+}
+
+void ScreensTest::comfortSettingsStore()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, speed);
+    writeAudioSettings({30, 60, true});
+    if (!stored.isNull()) {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvane"), QStringLiteral("Quorvane"));
+        s.setValue(QStringLiteral("Settings/ReadingSpeed"), stored);
+    }
+    ComfortSettings c = readComfortSettings();
+    QCOMPARE(c.readingSpeed, speed);
+    QVERIFY(!c.clickAfterCourtLine);
+    QVERIFY(!c.hotspotHelp);
+    // The comfort keys sit beside the volumes and leave them as they are.
+    c.clickAfterCourtLine = true;
+    c.hotspotHelp = true;
+    writeComfortSettings(c);
+    QCOMPARE(readComfortSettings(), c);
+    const AudioSettings audio = readAudioSettings();
+    QCOMPARE(audio.music, 30);
+    QCOMPARE(audio.sound, 60);
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvane"), QStringLiteral("Quorvane"));
+    QCOMPARE(s.value(QStringLiteral("Settings/Music")).toString(), QStringLiteral("30"));
+    QCOMPARE(s.value(QStringLiteral("Settings/Sound")).toString(), QStringLiteral("60"));
+    // A shell started on the store reads the speed.
+    Shell* shell = startShell(true);
+    QCOMPARE(shell->comfort(), c);
+    QCOMPARE(readingSpeed(), speed / 100.0);
+    m_shell.reset();
+    QCOMPARE(readingSpeed(), 1.0);
+}
+
+void ScreensTest::escapeGoesOnLikeAClick_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("byEscape");
+    QTest::addColumn<bool>("hinted"); // shows "click to continue"
+    QTest::newRow("closing picture, click") << "frmOutro" << false << true;
+    QTest::newRow("closing picture, Escape") << "frmOutro" << true << true;
+    QTest::newRow("slide show, click") << "frmPreview" << false << true;
+    QTest::newRow("slide show, Escape") << "frmPreview" << true << true;
+    QTest::newRow("credits, click") << "frmCredits" << false << false;
+    QTest::newRow("credits, Escape") << "frmCredits" << true << false;
+}
+
+void ScreensTest::escapeGoesOnLikeAClick()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, byEscape);
+    QFETCH(bool, hinted);
+    Shell* shell = startShell(true);
+    QWidget* page = nullptr;
+    int wentOn = 0;
+    if (screen == QLatin1String("frmOutro")) {
+        auto* outro = new frmOutro(*shell);
+        connect(outro, &frmOutro::clicked, this, [&] { ++wentOn; });
+        page = outro;
+    } else if (screen == QLatin1String("frmCredits")) {
+        auto* credits = new frmCredits(*shell);
+        credits->timer()->stop();
+        connect(credits, &frmCredits::closed, this, [&] { ++wentOn; });
+        page = credits;
+    } else {
+        auto* preview = new frmPreview(*shell);
+        preview->timer()->stop();
+        connect(preview, &frmPreview::ended, this, [&] { ++wentOn; });
+        page = preview;
+    }
+    shell->stage().showPage(page);
+    // The hint comes after its delay (at once with fast waits), low on the screen, clear of the countdown.
+    auto* hint = page->findChild<QLabel*>(QStringLiteral("lblClickHint"));
+    if (!hinted) {
+        QVERIFY(!hint);
+        QTest::keyClick(page, byEscape ? Qt::Key_Escape : Qt::Key_A);
+        if (!byEscape)
+            QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(400, 580));
+        QCOMPARE(wentOn, 1);
+        return;
+    }
+    QVERIFY(hint);
+    QVERIFY(!hint->isVisible());
+    QTRY_VERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("click to continue"));
+    QVERIFY(hint->geometry().top() >= 560);
+    for (QLabel* l : page->findChildren<QLabel*>())
+        if (l != hint && l->isVisible())
+            QVERIFY2(!l->geometry().intersects(hint->geometry()), qPrintable(l->objectName()));
+    // A click on the hint is a click on the screen.
+    QVERIFY(!page->childAt(hint->geometry().center()));
+    if (byEscape)
+        QTest::keyClick(page, Qt::Key_Escape);
+    else
+        QTest::mouseClick(page, Qt::LeftButton, {}, hint->geometry().center());
+    QCOMPARE(wentOn, 1);
+}
+
+void ScreensTest::noticeFades()
+{
+    Shell* shell = startShell(true);
+    showNotice(QStringLiteral("Game saved"));
+    showNotice(QStringLiteral("Quick save done"));
+    const QList<QLabel*> notices = shell->stage().surface()->findChildren<QLabel*>(QStringLiteral("lblNotice"));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0]->text(), QStringLiteral("Quick save done"));
+    QVERIFY(notices[0]->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(shell->stage().surface()->findChildren<QLabel*>(QStringLiteral("lblNotice")).isEmpty(), 5000);
 }
 
 void ScreensTest::manualPaging_data()

@@ -1,6 +1,7 @@
 #include "careerscreens.h"
 
 #include "clockscreens.h"
+#include "comfort.h"
 #include "cp1250.h"
 #include "game.h"
 #include "media.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QValidator>
 
@@ -288,9 +290,22 @@ frmPlanetWelcome::frmPlanetWelcome(Shell& shell, QWidget* parent)
     for (QLabel* l : findChildren<QLabel*>())
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     shell.stage().setBusyCursor(false);
+    addClickHint(this);
 }
 
-void frmPlanetWelcome::mousePressEvent(QMouseEvent*)
+void frmPlanetWelcome::mousePressEvent(QMouseEvent*) { goOn(); }
+
+// Escape goes on as a click does.
+void frmPlanetWelcome::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && !e->isAutoRepeat()) {
+        goOn();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void frmPlanetWelcome::goOn()
 {
     if (m_done)
         return;
@@ -317,9 +332,21 @@ frmCaseIntro::frmCaseIntro(Shell& shell, QWidget* parent)
     lblIntro.setText(g.career.playerSide != 0 ? g.loadedCase.prosecutionIntroduction : g.loadedCase.defenseIntroduction);
     lblIntro.text->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblIntro.shadow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    addClickHint(this);
 }
 
-void frmCaseIntro::mousePressEvent(QMouseEvent*)
+void frmCaseIntro::mousePressEvent(QMouseEvent*) { goOn(); }
+
+void frmCaseIntro::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && !e->isAutoRepeat()) {
+        goOn();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void frmCaseIntro::goOn()
 {
     if (m_done)
         return;

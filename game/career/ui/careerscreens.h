@@ -70,8 +70,10 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void goOn();
     Shell& m_shell;
     bool m_done = false;
 };
@@ -84,8 +86,10 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void goOn();
     Shell& m_shell;
     bool m_done = false;
 };

@@ -1,5 +1,6 @@
 #include "clockscreens.h"
 
+#include "comfort.h"
 #include "clock.h"
 #include "dayengine.h"
 #include "game.h"
@@ -101,7 +102,10 @@ frmNight::frmNight(Shell& shell, QWidget* parent)
         openGameScreen(shell.game());
     });
     // A failure is told by the rule; a success needs no answer.
-    connect(btnQuickSave, &QPushButton::clicked, this, [this] { quickSave(m_shell.game(), savesFolder()); });
+    connect(btnQuickSave, &QPushButton::clicked, this, [this] {
+        if (quickSave(m_shell.game(), savesFolder()))
+            showNotice(QStringLiteral("Quick save done"));
+    });
     connect(btnOptions, &QPushButton::clicked, this, [this] { m_shell.openOptions(this); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "botplayer.h"
 #include "careerscreens.h"
+#include "casesummary.h"
 #include "clockscreens.h"
 #include "frmcourt.h"
 #include "frmgame.h"
@@ -172,6 +173,18 @@ private:
                 b->click();
                 return;
             }
+        // The case summary card after the verdict news: seen a moment in play, then clicked away.
+        if (auto* card = find<frmCaseSummary>()) {
+            if (!m_shell.options().demoFast && !m_cardSeen.isValid())
+                m_cardSeen.start();
+            if (m_shell.options().demoFast || m_cardSeen.elapsed() >= 2500) {
+                m_cardSeen.invalidate();
+                QMouseEvent press(QEvent::MouseButtonPress, QPointF(240, 140), QPointF(240, 140), Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(card, &press);
+            }
+            return;
+        }
         if (auto* visor = find<frmVisor>()) {
             if (g.planningOpen && !visor->organiser().confirmed() && !m_planned) {
                 m_planned = true;
@@ -250,6 +263,13 @@ private:
         if (court != m_courtSeen) {
             m_courtSeen = court;
             watchObjections(court);
+        }
+        // A player who asked to click after each line: the line is read, then clicked on.
+        if (court->waitingForClick()) {
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(300, 400), QPointF(300, 400), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(court, &press);
+            return;
         }
         // In play the bot lets the panel and the list be seen before it answers them.
         QWidget* asking = court->TalkList->isVisible() ? court->TalkList : court->picIS->isVisible() ? court->picIS : nullptr;
@@ -358,6 +378,7 @@ private:
     QPointer<QWidget> m_asking;
     QElapsedTimer m_askedFor;
     QElapsedTimer m_verdictSeen;
+    QElapsedTimer m_cardSeen;
     SimulationOptions m_summary;
 };
 

@@ -14,6 +14,7 @@
 #include "shell.h"
 #include "ucpicture.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +22,44 @@
 namespace qv {
 
 namespace {
+
+// The hotspot help: outlines of the hotspots the player has examined, drawn over the place picture while
+// the help key is held.
+class HotspotOutline : public QWidget {
+public:
+    explicit HotspotOutline(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("hotspotOutline"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    void showRects(const QList<QRect>& rects)
+    {
+        m_rects = rects;
+        setGeometry(parentWidget()->rect());
+        show();
+        raise();
+        update();
+    }
+    QList<QRect> rects() const { return m_rects; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (const QRect& r : m_rects) {
+            p.setPen(QPen(QColor(7, 6, 28, 200), 4));
+            p.drawRect(r);
+            p.setPen(QPen(QColor(0x5f, 0xf0, 0xe6), 2));
+            p.drawRect(r);
+        }
+    }
+
+private:
+    QList<QRect> m_rects;
+};
+
 // A button of the bottom row: its picture, and a caption (TALK) under it within the same square.
 class RowButton : public QPushButton {
 public:
@@ -88,6 +127,11 @@ frmGame::frmGame(Shell& shell, QWidget* parent)
     picActionInfo->hide();
 
     buildColumn();
+
+    m_hotspotOutline = new HotspotOutline(picOther);
+    // The help key is watched for the whole application: a list or a button under the pointer may hold the
+    // keyboard focus.
+    qApp->installEventFilter(this);
 
     // Stacking order: the action info ends on top, then the balloon, the crash picture, the chat, the talk.
     picTalk->raise();
@@ -334,6 +378,36 @@ void frmGame::openOrganiser()
         return;
     m_g.planningOpen = 0;
     frmVisor::run(m_shell, m_g, nullptr);
+}
+
+bool frmGame::hotspotHelpShown() const { return m_hotspotOutline && m_hotspotOutline->isVisible(); }
+
+QList<QRect> frmGame::hotspotHelpRects() const
+{
+    return m_hotspotOutline ? static_cast<HotspotOutline*>(m_hotspotOutline)->rects() : QList<QRect>();
+}
+
+bool frmGame::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && static_cast<QKeyEvent*>(event)->key() == kHotspotHelpKey
+        && m_shell.comfort().hotspotHelp && isVisible() && picOther->isVisible() && m_shell.stage().overlayDepth() == 0) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Typing into a text box is typing.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus->inherits("QLineEdit") || focus->inherits("QTextEdit") || focus->inherits("QPlainTextEdit")))
+            return QWidget::eventFilter(watched, event);
+        if (!key->isAutoRepeat()) {
+            if (type == QEvent::KeyPress)
+                static_cast<HotspotOutline*>(m_hotspotOutline)->showRects(examinedHotspots(m_g));
+            else
+                m_hotspotOutline->hide();
+        }
+        return true;
+    }
+    if (type == QEvent::ApplicationDeactivate && m_hotspotOutline)
+        m_hotspotOutline->hide();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmGame::keyPressEvent(QKeyEvent* e)

@@ -148,10 +148,17 @@ public:
     std::array<QRadioButton*, 4> argTone{};
     QPushButton* argStart = nullptr;
 
+    // The hotspot help (an option): while this key is held on a place, the examined hotspots are outlined.
+    static constexpr int kHotspotHelpKey = Qt::Key_H;
+    bool hotspotHelpShown() const;
+    QList<QRect> hotspotHelpRects() const;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* m_hotspotOutline = nullptr;
     void buildColumn();
     void buildOffice();
     void buildPlace();

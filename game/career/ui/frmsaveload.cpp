@@ -1,5 +1,6 @@
 #include "frmsaveload.h"
 
+#include "comfort.h"
 #include "careerscreens.h"
 #include "casefile.h"
 #include "clock.h"
@@ -206,6 +207,7 @@ void frmSaveLoad::save()
         return;
     }
     back();
+    showNotice(QStringLiteral("Game saved"));
 }
 
 void frmSaveLoad::load()

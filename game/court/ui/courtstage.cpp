@@ -1,5 +1,6 @@
 // The court's part of the Qt stage: what the hearing says and asks, drawn on the day's frmCourt.
 #include "careerscreens.h"
+#include "casesummary.h"
 #include "frmcourt.h"
 #include "game.h"
 #include "qtstage.h"
@@ -67,6 +68,12 @@ void QtStage::closeCourt()
     m_court = nullptr;
 }
 
-void QtStage::showCaseSelection() { showCaseList(m_shell); }
+void QtStage::showCaseSelection()
+{
+    // The case list follows a verdict: its summary card comes first.
+    if (m_shell.game().court.verdict != 0)
+        showCaseSummary(m_shell);
+    showCaseList(m_shell);
+}
 
 } // namespace qv

@@ -11,6 +11,7 @@
 
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace qv {
 
@@ -172,6 +173,8 @@ frmCourt::~frmCourt()
 {
     if (m_questionLoop)
         m_questionLoop->quit();
+    if (m_clickLoop)
+        m_clickLoop->quit();
 }
 
 void frmCourt::openSelection()
@@ -264,6 +267,7 @@ void frmCourt::ISok_Click()
 
 void frmCourt::showLine(const QString& name, const QString& picture, const QString& text)
 {
+    m_lineSkipped = false;
     courtTalk->setText(text);
     fitSpeechBalloon(courtTalk, 470, baloon, 120, 60, 60);
     if (!picture.isEmpty())
@@ -281,11 +285,40 @@ void frmCourt::showLine(const QString& name, const QString& picture, const QStri
 
 void frmCourt::hideLine(bool keepPortrait)
 {
+    // Fast waits (tests, the fast demo) never stop for a click.
+    if (m_shell.comfort().clickAfterCourtLine && !m_lineSkipped && waitSpeed() > 0) {
+        QPointer<frmCourt> self(this);
+        waitForClick();
+        if (!self)
+            return;
+    }
     if (!keepPortrait)
         talkPicture->hide();
     baloon->hide();
     Image5->hide();
     courtTalk->hide();
+}
+
+void frmCourt::waitForClick()
+{
+    if (StageWindow* stage = StageWindow::instance())
+        stage->releaseMouseGrab();
+    QPointer<frmCourt> self(this);
+    QEventLoop loop;
+    m_clickLoop = &loop;
+    loop.exec();
+    if (self)
+        m_clickLoop = nullptr;
+}
+
+void frmCourt::mousePressEvent(QMouseEvent* e)
+{
+    if (m_clickLoop) {
+        m_clickLoop->quit();
+        e->accept();
+        return;
+    }
+    QWidget::mousePressEvent(e);
 }
 
 int frmCourt::askQuestion(const QString& who, const QList<ListEntry>& entries)
@@ -346,16 +379,32 @@ void frmCourt::Command3_Click() { PlayerObjectionClick(m_g); }
 bool frmCourt::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        m_g.skipSpeech = -1;
+        escapePressed();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
+void frmCourt::escapePressed()
+{
+    // In the wait after a line Escape only goes on: the line is over, there is no speech left to cut.
+    if (m_clickLoop) {
+        m_clickLoop->quit();
+        return;
+    }
+    m_g.skipSpeech = -1;
+    m_lineSkipped = true;
+}
+
 void frmCourt::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        m_g.skipSpeech = -1;
+        escapePressed();
+        return;
+    }
+    // Any other key ends the wait after a line too.
+    if (m_clickLoop && !e->isAutoRepeat()) {
+        m_clickLoop->quit();
         return;
     }
     QWidget::keyPressEvent(e);

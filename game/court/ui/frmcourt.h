@@ -59,6 +59,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     void ISlist_Click(QListWidgetItem* item);
@@ -74,6 +75,15 @@ private:
     bool m_confirming = false;
     QEventLoop* m_questionLoop = nullptr;
     int m_chosenRow = -1;
+    // With the option "wait for a click after each court line": the wait after a spoken line, and whether
+    // Escape cut the line short (it then skips the wait too).
+    QEventLoop* m_clickLoop = nullptr;
+    bool m_lineSkipped = false;
+    void waitForClick();
+    void escapePressed();
+
+public:
+    bool waitingForClick() const { return m_clickLoop != nullptr; }
 };
 
 } // namespace qv
