@@ -15,7 +15,7 @@ void styleTextButton(QPushButton* button, const QString& family, int pixelSize, 
     button->setFont(gameFont(family, pixelSize));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; text-align: left; }"
                                          "QPushButton:hover { color: %2; }"
                                          "QPushButton:pressed { color: white; }")

@@ -42,11 +42,13 @@ void StageTest::clickAtScaledPosition_data()
     QTest::addColumn<QSize>("window");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QPoint>("stageOrigin");
-    QTest::newRow("native") << QSize(800, 600) << 1.0 << QPoint(0, 0);
-    QTest::newRow("double") << QSize(1600, 1200) << 2.0 << QPoint(0, 0);
-    QTest::newRow("wide screen") << QSize(1920, 1080) << 1.8 << QPoint(240, 0);
-    QTest::newRow("tall window") << QSize(1000, 1000) << 1.25 << QPoint(0, 125);
-    QTest::newRow("small") << QSize(400, 300) << 0.5 << QPoint(0, 0);
+    QTest::addColumn<bool>("large"); // the twice-as-large pictures are used
+    QTest::newRow("native") << QSize(800, 600) << 1.0 << QPoint(0, 0) << false;
+    QTest::newRow("double") << QSize(1600, 1200) << 2.0 << QPoint(0, 0) << true;
+    QTest::newRow("wide screen") << QSize(1920, 1080) << 1.8 << QPoint(240, 0) << true;
+    QTest::newRow("tall window") << QSize(1000, 1000) << 1.25 << QPoint(0, 125) << false;
+    QTest::newRow("just larger") << QSize(1008, 756) << 1.26 << QPoint(0, 0) << true;
+    QTest::newRow("small") << QSize(400, 300) << 0.5 << QPoint(0, 0) << false;
 }
 
 void StageTest::clickAtScaledPosition()
@@ -54,6 +56,7 @@ void StageTest::clickAtScaledPosition()
     QFETCH(QSize, window);
     QFETCH(double, scale);
     QFETCH(QPoint, stageOrigin);
+    QFETCH(bool, large);
 
     StageWindow stage;
     stage.resize(window);
@@ -66,6 +69,7 @@ void StageTest::clickAtScaledPosition()
     QSignalSpy right(b.right, &QPushButton::clicked);
 
     QCOMPARE(stage.scale(), scale);
+    QCOMPARE(largePictures(), large);
     // Letterboxing: the stage's corner lands where the black bars end.
     const QPoint origin = stage.viewFromStage(QPointF(0, 0));
     QVERIFY2(qAbs(origin.x() - stageOrigin.x()) <= 1 && qAbs(origin.y() - stageOrigin.y()) <= 1,
