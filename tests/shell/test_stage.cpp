@@ -1,5 +1,6 @@
 // The stage window: scaling with letterboxing, mouse mapping to the right control, modal overlays.
 #include "media.h"
+#include "shellfixture.h"
 #include "stagewindow.h"
 
 #include <QLabel>
@@ -19,6 +20,7 @@ private slots:
     void overlayIsModalAndScales();
     void nestedOverlaysAndPages();
     void pauseLetsEventsThrough();
+    void largerStageShowsLargePictures();
 };
 
 namespace {
@@ -196,6 +198,48 @@ void StageTest::pauseLetsEventsThrough()
     setWaitSpeed(speed);
     QVERIFY(t.elapsed() >= 115);
     QVERIFY(ticks >= 5);
+}
+
+void StageTest::largerStageShowsLargePictures()
+{
+    test::ProgramFolderFixture folder;
+    folder.picture(QStringLiteral("court.png"), QSize(800, 600), Qt::red);
+    // The large picture has stripes one pixel wide, which only survive when every pixel of it is drawn.
+    QImage stripes(1600, 1200, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x)
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, x % 2 ? qRgb(0, 0, 255) : qRgb(255, 255, 255));
+    stripes.save(folder.path(QStringLiteral("court@2x.png")));
+    StageWindow stage;
+    stage.resize(800, 600);
+    stage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage));
+    auto* page = new QWidget;
+    auto* picture = new QLabel(page);
+    picture->setGeometry(0, 0, 800, 600);
+    picture->setScaledContents(true);
+    picture->setPixmap(loadPicture(QStringLiteral("\\court.png")));
+    stage.showPage(page);
+    QCOMPARE(picture->pixmap().devicePixelRatio(), 1.0);
+
+    // Full screen on a large display: the picture already shown is taken again at twice the size, and the
+    // view draws it from all its pixels, not from a copy the label shrank to its own size.
+    stage.resize(1600, 1200);
+    QTRY_VERIFY(largePictures());
+    QCOMPARE(picture->pixmap().devicePixelRatio(), 2.0);
+    QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(800, 600));
+    QImage shot = stage.grab().toImage();
+    const QPoint at = stage.viewFromStage(QPointF(400, 300));
+    const QColor a = shot.pixelColor(at), b = shot.pixelColor(at + QPoint(1, 0));
+    QVERIFY2(qAbs(a.red() - b.red()) > 200 && a.blue() > 200 && b.blue() > 200, qPrintable(a.name() + b.name()));
+
+    // And back.
+    stage.resize(800, 600);
+    QTRY_VERIFY(!largePictures());
+    QCOMPARE(picture->pixmap().devicePixelRatio(), 1.0);
+    shot = stage.grab().toImage();
+    const QColor c = shot.pixelColor(stage.viewFromStage(QPointF(400, 300)));
+    QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
 }
 
 QTEST_MAIN(StageTest)
