@@ -10,6 +10,7 @@
 #include "options.h"
 #include "shell.h"
 #include "shellfixture.h"
+#include "stagewindow.h"
 #include "ucpicture.h"
 
 #include <QSignalSpy>
@@ -28,6 +29,7 @@ private slots:
     void keyEndsIntroAtOnce();
     void menuLoads();
     void menuRepaintBringsMenuMusicBack();
+    void menuPictureFollowsFullScreen();
     void newCareerReadsBlankCareerAndComesBack();
     void optionsArrows();
     void optionsSongOrderAndQuitToMenu();
@@ -469,6 +471,23 @@ void ScreensTest::pictureNames()
     QCOMPARE(shown.size(), QSize(20, 20)); // not the placeholder
     const QColor c = shown.pixelColor(10, 10);
     QVERIFY(c.red() > 240 && c.green() < 16 && c.blue() < 16);
+}
+
+void ScreensTest::menuPictureFollowsFullScreen()
+{
+    // The menu lives through the whole run: its picture is the large one once the window grows, the small
+    // one again after.
+    m_folder->picture(QStringLiteral("menu.jpg"), QSize(800, 600), Qt::red);
+    m_folder->picture(QStringLiteral("menu@2x.jpg"), QSize(1600, 1200), Qt::blue);
+    Shell* shell = startShell(true);
+    StageWindow& stage = shell->stage();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage));
+    auto shown = [&] { return stage.grab().toImage().pixelColor(stage.viewFromStage(QPointF(700, 580))); };
+    QVERIFY2(shown().red() > 200, qPrintable(shown().name()));
+    stage.resize(1600, 1200);
+    QTRY_VERIFY2(shown().blue() > 200 && shown().red() < 40, qPrintable(shown().name()));
+    stage.resize(800, 600);
+    QTRY_VERIFY2(shown().red() > 200 && shown().blue() < 40, qPrintable(shown().name()));
 }
 
 void ScreensTest::largePictures_data()
