@@ -7,6 +7,7 @@
 #include "shell.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace qv {
@@ -90,6 +91,25 @@ void frmHelp::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawPixmap(rect(), m_background);
+}
+
+void frmHelp::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        emit closed();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        previousPage();
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        nextPage();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 } // namespace qv

@@ -32,6 +32,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Escape closes the manual; the arrow keys page it as the page buttons do.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int m_page = 1;

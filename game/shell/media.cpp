@@ -2,7 +2,10 @@
 
 #include "programfolder.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QHash>
+#include <QLabel>
 #include <QPainter>
 #include <QSet>
 #include <QtGlobal>
@@ -25,6 +28,42 @@ void reportMissing(const QString& name)
         return;
     reported().insert(key);
     std::fprintf(stderr, "quorvane: missing file %s in %s\n", qPrintable(name), qPrintable(programFolder()));
+}
+
+bool& largeRef()
+{
+    static bool large = false;
+    return large;
+}
+
+// Which picture each pixmap handed out by loadPicture is, by the pixmap's cache key, so a label showing it
+// can be given the other size.
+struct Loaded {
+    QString name;
+    QSize placeholderSize;
+};
+QHash<qint64, Loaded>& loadedRef()
+{
+    static QHash<qint64, Loaded> loaded;
+    return loaded;
+}
+
+QPixmap remember(const QPixmap& pm, const QString& name, QSize placeholderSize)
+{
+    // Every load makes a new pixmap: a long session would pile up entries. Now and then only the pictures a
+    // label still shows are kept (the only ones a switch of size gives again).
+    static qsizetype keptAfterPrune = 0;
+    auto& loaded = loadedRef();
+    if (loaded.size() >= qMax<qsizetype>(512, 2 * keptAfterPrune)) {
+        QSet<qint64> shown;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* label = qobject_cast<QLabel*>(w))
+                shown.insert(label->pixmap().cacheKey());
+        loaded.removeIf([&shown](const auto& entry) { return !shown.contains(entry.key()); });
+        keptAfterPrune = loaded.size();
+    }
+    loaded.insert(pm.cacheKey(), Loaded{name, placeholderSize});
+    return pm;
 }
 
 double& speedRef()
@@ -67,8 +106,18 @@ QPixmap loadPicture(const QString& name, QSize placeholderSize)
     const QString file = pictureFileName(name);
     const QString path = resolveProgramFile(file);
     QPixmap pm;
+    // The twin is looked for beside the file found, never elsewhere: a case's own picture wins over the
+    // program's large one of the same name.
+    if (!path.isEmpty() && largeRef()) {
+        const QFileInfo info(path);
+        const QString large = resolveFile(info.path(), largePictureName(info.fileName()));
+        if (!large.isEmpty() && pm.load(large)) {
+            pm.setDevicePixelRatio(2.0);
+            return remember(pm, name, placeholderSize);
+        }
+    }
     if (!path.isEmpty() && pm.load(path))
-        return pm;
+        return remember(pm, name, placeholderSize);
     reportMissing(file);
     return placeholderPicture(name, placeholderSize);
 }
@@ -79,6 +128,34 @@ QString mediaPath(const QString& name, const QString& extension)
     if (path.isEmpty())
         reportMissing(name.endsWith(extension, Qt::CaseInsensitive) ? name : name + extension);
     return path;
+}
+
+bool largePictures() { return largeRef(); }
+void setLargePictures(bool on) { largeRef() = on; }
+
+void reloadPictures(QWidget* root)
+{
+    QHash<qint64, Loaded> shown;
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        const auto it = loadedRef().constFind(label->pixmap().cacheKey());
+        if (it == loadedRef().constEnd())
+            continue;
+        const Loaded picture = *it;
+        const QPixmap pm = loadPicture(picture.name, picture.placeholderSize);
+        label->setPixmap(pm);
+        shown.insert(pm.cacheKey(), picture);
+    }
+    // Pictures no label shows any more are forgotten.
+    loadedRef() = shown;
+}
+
+QString largePictureName(const QString& path)
+{
+    const int slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash)
+        return path + QLatin1String("@2x");
+    return path.left(dot) + QLatin1String("@2x") + path.mid(dot);
 }
 
 double waitSpeed() { return readingRef() == 1.0 ? speedRef() : speedRef() / readingRef(); }

@@ -7,8 +7,18 @@
 namespace qv {
 
 // The picture `name` ("\menu.jpg", "ui\frame.png", "lawyer3", "St.Ann"; the file is pictureFileName(name)),
-// or a placeholder of `placeholderSize` naming the missing file.
+// or a placeholder of `placeholderSize` naming the missing file. While large pictures are on, the file's
+// twice-as-large twin beside it ("court@2x.jpg") is taken where there is one, with a device pixel ratio of 2,
+// so it keeps the size of the picture it stands for.
 QPixmap loadPicture(const QString& name, QSize placeholderSize = QSize(800, 600));
+// Large pictures are on while the stage is drawn at more than 1.25 times its size; the stage sets this.
+bool largePictures();
+void setLargePictures(bool on);
+// The twice-as-large twin of a picture path: "a/court.jpg" -> "a/court@2x.jpg".
+QString largePictureName(const QString& path);
+// Loads again, at the size now wanted, every picture that labels under `root` show from loadPicture (after
+// large pictures were turned on or off).
+void reloadPictures(QWidget* root);
 // The path of a media file of the program folder, or "" (reported once) when it is missing.
 QString mediaPath(const QString& name, const QString& extension);
 

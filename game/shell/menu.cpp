@@ -15,7 +15,7 @@ void styleTextButton(QPushButton* button, const QString& family, int pixelSize, 
     button->setFont(gameFont(family, pixelSize));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; text-align: left; }"
                                          "QPushButton:hover { color: %2; }"
                                          "QPushButton:pressed { color: white; }")
@@ -46,6 +46,7 @@ frmMenu::frmMenu(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell
     audio.songTable = defaultSongTable();
     shell.game().opponentTable = makeOpponentTable();
     m_background = loadPicture(QStringLiteral("\\menu.jpg"));
+    m_backgroundLarge = largePictures();
 
     lblTitle = makeLabel(this, QStringLiteral("lblTitle"), QRect(60, 170, 300, 50),
                          gameFont(QStringLiteral("BroadwayEngraved BT"), 36), QColor(250, 214, 120),
@@ -89,6 +90,11 @@ void frmMenu::btnMenu_Click(int index)
 
 void frmMenu::paintEvent(QPaintEvent*)
 {
+    // The menu stays for the whole run: its picture follows the window into and out of full screen.
+    if (m_backgroundLarge != largePictures()) {
+        m_backgroundLarge = largePictures();
+        m_background = loadPicture(QStringLiteral("\\menu.jpg"));
+    }
     QPainter p(this);
     p.drawPixmap(rect(), m_background);
     // Coming back from a game brings the menu music back; the menu's own music is left playing.

@@ -28,6 +28,7 @@ protected:
 private:
     Shell& m_shell;
     QPixmap m_background;
+    bool m_backgroundLarge = false;
 };
 
 // The look of the game's text buttons: the family, a pixel size, and colours for rest and hover.

@@ -52,7 +52,7 @@ QPushButton* makeCommand(QWidget* parent, const QString& name, const QString& ca
     b->setGeometry(rect);
     b->setFont(gameFont(QStringLiteral("HuxleyVertical BT"), 26));
     b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus);
     b->setStyleSheet(QStringLiteral(
         "QPushButton { color: #bfe4ff; background: rgba(10, 20, 50, 190); border: 1px solid #6080c0; border-radius: 6px; }"
         "QPushButton:hover { color: #ffe68c; border-color: #ffe68c; }"
@@ -97,7 +97,7 @@ frmOptions::frmOptions(Shell& shell, QWidget* opener, QWidget* parent)
     for (QRadioButton* r : {opMale, Option2}) {
         r->setFont(gameFont(QStringLiteral("Arial"), 18));
         r->setStyleSheet(radioStyle);
-        r->setFocusPolicy(Qt::NoFocus);
+        r->setFocusPolicy(Qt::TabFocus);
     }
     (shell.audio().randomSongOrder ? Option2 : opMale)->setChecked(true);
     // The choice is kept with the volumes and decides how the next song is picked.
@@ -106,6 +106,7 @@ frmOptions::frmOptions(Shell& shell, QWidget* opener, QWidget* parent)
     Command4 = makeCommand(this, QStringLiteral("Command4"), QStringLiteral("Save game"), QRect(120, 410, 260, 52));
     Command3 = makeCommand(this, QStringLiteral("Command3"), QStringLiteral("load game"), QRect(420, 410, 260, 52));
     Command2 = makeCommand(this, QStringLiteral("Command2"), QStringLiteral("Back to game"), QRect(120, 490, 260, 52));
+    Command2->setProperty("qvEscape", true);
     Command1 = makeCommand(this, QStringLiteral("Command1"), QStringLiteral("QUIT TO MENU"), QRect(420, 490, 260, 52));
 
     // Reading speed and the other comfort options: a row of their own under the documented controls.

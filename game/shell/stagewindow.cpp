@@ -3,17 +3,22 @@
 #include "look.h"
 #include "media.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -31,6 +36,172 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
     void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
     void wheelEvent(QWheelEvent* e) override { e->accept(); }
+};
+
+// A label that scales its picture would first shrink a large picture to its own pixels, as the label does not
+// know the stage is drawn larger: such labels draw the picture straight into their rectangle instead.
+class LargePictureLabels : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !largePictures())
+            return false;
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (!label || !label->hasScaledContents() || label->frameWidth() != 0)
+            return false;
+        const QPixmap pm = label->pixmap();
+        if (pm.isNull() || pm.devicePixelRatio() <= 1.0)
+            return false;
+        QPainter p(label);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(label->contentsRect(), pm);
+        return true;
+    }
+};
+
+// The keyboard on the stage: Tab and Backtab go round the controls of the top overlay, or of the top page
+// when no overlay is open, never into what lies under it; Enter and Return press the focused button as Space
+// does; and the focused button wears the focus ring.
+class StageKeyboard : public QObject {
+public:
+    explicit StageKeyboard(StageWindow* stage) : QObject(stage), m_stage(stage) {}
+    ~StageKeyboard() override
+    {
+        if (m_ring && !m_ring->parent())
+            delete m_ring;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            if (w != m_stage && w != m_stage->viewport() && w->window() != m_stage->surface())
+                return false;
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            if (tab && (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier)
+                return moveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
+                return escapeOverlay();
+            auto* button = qobject_cast<QAbstractButton*>(w);
+            if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier
+                && button->isEnabled()) {
+                button->click();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::FocusIn:
+            // A click keeps the look it always had: the ring is for the keyboard.
+            if (auto* button = qobject_cast<QAbstractButton*>(w); button && w->window() == m_stage->surface()
+                && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+                placeRing(button);
+            return false;
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+            if (w == m_ringFor)
+                placeRing(nullptr);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // The ring lies in the button's parent just outside the button, so it never changes the button's own look;
+    // out of use it belongs to nobody, so no page takes it along when it closes.
+    void placeRing(QWidget* w)
+    {
+        m_ringFor = w;
+        if (!w) {
+            if (m_ring) {
+                m_ring->hide();
+                m_ring->setParent(nullptr);
+            }
+            return;
+        }
+        if (!m_ring) {
+            m_ring = new QWidget;
+            m_ring->setObjectName(QStringLiteral("focusRing"));
+            m_ring->setAttribute(Qt::WA_TransparentForMouseEvents);
+            m_ring->setAttribute(Qt::WA_StyledBackground);
+            m_ring->setFocusPolicy(Qt::NoFocus);
+        }
+        m_ring->setParent(w->parentWidget());
+        m_ring->setGeometry(w->geometry().adjusted(-3, -3, 3, 3));
+        m_ring->show();
+        m_ring->raise();
+    }
+
+    QWidget* topOverlay() const
+    {
+        QWidget* top = nullptr;
+        for (QObject* child : m_stage->surface()->children()) {
+            auto* c = qobject_cast<QWidget*>(child);
+            if (c && c->isVisible() && c->property("qvOverlay").toBool())
+                top = c;
+        }
+        return top;
+    }
+
+    // The widget whose controls the keyboard goes round now: the top overlay, else the top page.
+    QWidget* scope() const
+    {
+        QWidget* top = topOverlay();
+        return top ? top : m_stage->currentPage();
+    }
+
+    // Escape on an overlay presses the button that closes it (marked "qvEscape"); an overlay without one
+    // handles Escape itself.
+    bool escapeOverlay()
+    {
+        QWidget* top = topOverlay();
+        if (!top)
+            return false;
+        for (QAbstractButton* b : top->findChildren<QAbstractButton*>()) {
+            if (b->property("qvEscape").toBool() && b->isVisibleTo(top) && b->isEnabled()) {
+                b->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool moveFocus(bool forward)
+    {
+        QWidget* root = scope();
+        if (!root)
+            return false;
+        QList<QWidget*> chain;
+        for (QWidget* c : root->findChildren<QWidget*>()) {
+            if ((c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(root) && c->isEnabled() && !c->focusProxy())
+                chain << c;
+        }
+        if (chain.isEmpty())
+            return true;
+        // Reading order: top to bottom, then left to right.
+        auto at = [root](QWidget* c) { return c->mapTo(root, QPoint(0, 0)); };
+        std::stable_sort(chain.begin(), chain.end(), [&](QWidget* a, QWidget* b) {
+            const QPoint pa = at(a), pb = at(b);
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        const int now = int(chain.indexOf(m_stage->surface()->focusWidget()));
+        const int n = int(chain.size());
+        const int next = now < 0 ? (forward ? 0 : n - 1) : (now + (forward ? 1 : n - 1)) % n;
+        chain[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
+    StageWindow* m_stage;
+    QPointer<QWidget> m_ring;
+    QPointer<QWidget> m_ringFor;
 };
 
 } // namespace
@@ -71,6 +242,8 @@ StageWindow::StageWindow(QWidget* parent)
         sc->setContext(Qt::ApplicationShortcut);
         connect(sc, &QShortcut::activated, this, &StageWindow::toggleFullScreen);
     }
+    qApp->installEventFilter(new LargePictureLabels(this));
+    qApp->installEventFilter(new StageKeyboard(this));
     fitStage();
 }
 
@@ -319,6 +492,7 @@ void StageWindow::message(const QString& title, const QString& text)
     layout->addWidget(head);
     layout->addWidget(body);
     layout->addWidget(ok, 0, Qt::AlignCenter);
+    ok->setProperty("qvEscape", true);
     connect(ok, &QPushButton::clicked, this, [this, box] { finishOverlay(box, 1); });
     execOverlay(box);
     delete box;
@@ -340,6 +514,9 @@ void StageWindow::setFullScreenMode(bool fullScreen)
     if (fullScreen) {
         if (!isFullScreen() && isVisible())
             m_windowedGeometry = geometry();
+        // Decided before the window manager answers, so pictures loaded meanwhile already fit the screen.
+        if (QScreen* s = screen())
+            useLargePictures(qMin(s->geometry().width() / double(kWidth), s->geometry().height() / double(kHeight)));
         showFullScreen();
         // Without a window manager the full-screen request is not granted: take the screen ourselves.
         if (QScreen* s = screen(); s && geometry() != s->geometry())
@@ -383,6 +560,17 @@ void StageWindow::fitStage()
     m_scale = qMax(0.05, qMin(vp.width() / double(kWidth), vp.height() / double(kHeight)));
     setTransform(QTransform::fromScale(m_scale, m_scale));
     centerOn(kWidth / 2.0, kHeight / 2.0);
+    if (isVisible())
+        useLargePictures(m_scale);
+}
+
+void StageWindow::useLargePictures(double scale)
+{
+    const bool large = scale > kLargePictureScale;
+    if (large == largePictures())
+        return;
+    setLargePictures(large);
+    reloadPictures(m_surface);
 }
 
 void StageWindow::closeEvent(QCloseEvent* event)

@@ -70,6 +70,8 @@ public:
     QPoint viewFromStage(QPointF stagePos) const;
     QPointF stageFromView(QPoint viewPos) const;
     double scale() const { return m_scale; }
+    // Above this scale the stage shows the twice-as-large pictures (see largePictures()).
+    static constexpr double kLargePictureScale = 1.25;
 
 signals:
     // The player closed the window (window manager or Alt+F4).
@@ -89,6 +91,7 @@ private:
         int result = 0;
     };
     void fitStage();
+    void useLargePictures(double scale);
     void endOverlay(QWidget* overlay, int result);
 
     QGraphicsScene* m_scene;

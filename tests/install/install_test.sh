@@ -22,7 +22,7 @@ bin=$prefix/bin
 data=$prefix/share/quorvane
 
 # The installed tree.
-for f in bin/quorvane bin/casewright share/quorvane/empty.dat share/quorvane/$case \
+for f in bin/quorvane bin/casewright share/quorvane/empty.dat share/quorvane/$case share/quorvane/court@2x.jpg \
          share/applications/org.quorvane.Quorvane.desktop share/applications/org.quorvane.Casewright.desktop \
          share/metainfo/org.quorvane.Quorvane.metainfo.xml share/mime/packages/quorvane.xml \
          share/icons/hicolor/scalable/apps/org.quorvane.Quorvane.svg \

@@ -222,6 +222,13 @@ void CourtScreenTest::selectionListsCallablePersons()
                       screen->ISlist->visualItemRect(screen->ISlist->item(1)).center());
     QCOMPARE(screen->ISpicture->text(), PersonName(g(), 2));
     QCOMPARE(screen->ISpicture->picture(), PersonPicturePath(g(), 2));
+    // So do the arrow keys.
+    QTest::keyClick(screen->ISlist, Qt::Key_Up);
+    QCOMPARE(screen->ISlist->currentRow(), 0);
+    QCOMPARE(screen->ISpicture->text(), PersonName(g(), 1));
+    QTest::keyClick(screen->ISlist, Qt::Key_Down);
+    QCOMPARE(screen->ISpicture->text(), PersonName(g(), 2));
+    QCOMPARE(screen->ISpicture->picture(), PersonPicturePath(g(), 2));
 }
 
 void CourtScreenTest::confirmWithAtMostTwoTicked()

@@ -31,6 +31,7 @@ private slots:
     void keyEndsIntroAtOnce();
     void menuLoads();
     void menuRepaintBringsMenuMusicBack();
+    void menuPictureFollowsFullScreen();
     void newCareerReadsBlankCareerAndComesBack();
     void optionsArrows();
     void optionsSongOrderAndQuitToMenu();
@@ -52,6 +53,8 @@ private slots:
     void portraitControl();
     void pictureNames_data();
     void pictureNames();
+    void largePictures_data();
+    void largePictures();
 
 private:
     // Clicks the "OK" of the message overlay that the next wait shows.
@@ -646,6 +649,76 @@ void ScreensTest::pictureNames()
     QCOMPARE(shown.size(), QSize(20, 20)); // not the placeholder
     const QColor c = shown.pixelColor(10, 10);
     QVERIFY(c.red() > 240 && c.green() < 16 && c.blue() < 16);
+}
+
+void ScreensTest::menuPictureFollowsFullScreen()
+{
+    // The menu lives through the whole run: its picture is the large one once the window grows, the small
+    // one again after.
+    m_folder->picture(QStringLiteral("menu.jpg"), QSize(800, 600), Qt::red);
+    m_folder->picture(QStringLiteral("menu@2x.jpg"), QSize(1600, 1200), Qt::blue);
+    Shell* shell = startShell(true);
+    StageWindow& stage = shell->stage();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage));
+    auto shown = [&] { return stage.grab().toImage().pixelColor(stage.viewFromStage(QPointF(700, 580))); };
+    QVERIFY2(shown().red() > 200, qPrintable(shown().name()));
+    stage.resize(1600, 1200);
+    QTRY_VERIFY2(shown().blue() > 200 && shown().red() < 40, qPrintable(shown().name()));
+    stage.resize(800, 600);
+    QTRY_VERIFY2(shown().red() > 200 && shown().blue() < 40, qPrintable(shown().name()));
+}
+
+void ScreensTest::largePictures_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("programFiles");
+    QTest::addColumn<QStringList>("caseFiles");
+    QTest::addColumn<QColor>("shown");
+    QTest::addColumn<double>("ratio");
+    const QStringList both{QStringLiteral("court.jpg"), QStringLiteral("court@2x.jpg")};
+    QTest::newRow("small stage") << false << QStringLiteral("\\court.jpg") << both << QStringList() << QColor(Qt::red) << 1.0;
+    QTest::newRow("large stage") << true << QStringLiteral("\\court.jpg") << both << QStringList() << QColor(Qt::blue) << 2.0;
+    QTest::newRow("case base name, any case") << true << QStringLiteral("COURT") << both << QStringList() << QColor(Qt::blue) << 2.0;
+    QTest::newRow("ui picture") << true << QStringLiteral("ui\\tick.png")
+                                << QStringList{QStringLiteral("ui/tick.png"), QStringLiteral("ui/tick@2x.png")} << QStringList()
+                                << QColor(Qt::blue) << 2.0;
+    QTest::newRow("one size only") << true << QStringLiteral("farm") << QStringList{QStringLiteral("farm.jpg")} << QStringList()
+                                   << QColor(Qt::red) << 1.0;
+    // A case's own picture wins over the program's large one of the same name.
+    QTest::newRow("case's own picture") << true << QStringLiteral("court") << both << QStringList{QStringLiteral("court.jpg")}
+                                        << QColor(Qt::green) << 1.0;
+    QTest::newRow("case's own pair") << true << QStringLiteral("court") << both << both << QColor(Qt::yellow) << 2.0;
+}
+
+void ScreensTest::largePictures()
+{
+    QFETCH(bool, large);
+    QFETCH(QString, name);
+    QFETCH(QStringList, programFiles);
+    QFETCH(QStringList, caseFiles);
+    QFETCH(QColor, shown);
+    QFETCH(double, ratio);
+    // Program pictures: red at 20 x 20, blue at 40 x 40; a case's: green, yellow.
+    for (const QString& f : programFiles)
+        m_folder->picture(f, f.contains(u'@') ? QSize(40, 40) : QSize(20, 20), f.contains(u'@') ? Qt::blue : Qt::red);
+    const QString own = m_folder->dir.filePath(QStringLiteral("case"));
+    QDir().mkpath(own);
+    for (const QString& f : caseFiles) {
+        QImage img(f.contains(u'@') ? QSize(40, 40) : QSize(20, 20), QImage::Format_RGB32);
+        img.fill(f.contains(u'@') ? Qt::yellow : Qt::green);
+        img.save(QDir(own).filePath(f));
+    }
+    setCaseFolder(own);
+    setLargePictures(large);
+    const QPixmap pm = loadPicture(name, QSize(64, 64));
+    setLargePictures(false);
+    QCOMPARE(pm.devicePixelRatio(), ratio);
+    // Whatever file was taken, the picture keeps the size the screens lay it out at.
+    QCOMPARE(pm.deviceIndependentSize(), QSizeF(20, 20));
+    const QColor c = pm.toImage().pixelColor(5, 5);
+    QVERIFY2(qAbs(c.red() - shown.red()) < 16 && qAbs(c.green() - shown.green()) < 16 && qAbs(c.blue() - shown.blue()) < 16,
+             qPrintable(c.name()));
 }
 
 QTEST_MAIN(ScreensTest)

@@ -1,5 +1,6 @@
 // The stage window: scaling with letterboxing, mouse mapping to the right control, modal overlays.
 #include "media.h"
+#include "shellfixture.h"
 #include "stagewindow.h"
 
 #include <QLabel>
@@ -19,6 +20,7 @@ private slots:
     void overlayIsModalAndScales();
     void nestedOverlaysAndPages();
     void pauseLetsEventsThrough();
+    void largerStageShowsLargePictures();
 };
 
 namespace {
@@ -42,11 +44,13 @@ void StageTest::clickAtScaledPosition_data()
     QTest::addColumn<QSize>("window");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QPoint>("stageOrigin");
-    QTest::newRow("native") << QSize(800, 600) << 1.0 << QPoint(0, 0);
-    QTest::newRow("double") << QSize(1600, 1200) << 2.0 << QPoint(0, 0);
-    QTest::newRow("wide screen") << QSize(1920, 1080) << 1.8 << QPoint(240, 0);
-    QTest::newRow("tall window") << QSize(1000, 1000) << 1.25 << QPoint(0, 125);
-    QTest::newRow("small") << QSize(400, 300) << 0.5 << QPoint(0, 0);
+    QTest::addColumn<bool>("large"); // the twice-as-large pictures are used
+    QTest::newRow("native") << QSize(800, 600) << 1.0 << QPoint(0, 0) << false;
+    QTest::newRow("double") << QSize(1600, 1200) << 2.0 << QPoint(0, 0) << true;
+    QTest::newRow("wide screen") << QSize(1920, 1080) << 1.8 << QPoint(240, 0) << true;
+    QTest::newRow("tall window") << QSize(1000, 1000) << 1.25 << QPoint(0, 125) << false;
+    QTest::newRow("just larger") << QSize(1008, 756) << 1.26 << QPoint(0, 0) << true;
+    QTest::newRow("small") << QSize(400, 300) << 0.5 << QPoint(0, 0) << false;
 }
 
 void StageTest::clickAtScaledPosition()
@@ -54,6 +58,7 @@ void StageTest::clickAtScaledPosition()
     QFETCH(QSize, window);
     QFETCH(double, scale);
     QFETCH(QPoint, stageOrigin);
+    QFETCH(bool, large);
 
     StageWindow stage;
     stage.resize(window);
@@ -66,6 +71,7 @@ void StageTest::clickAtScaledPosition()
     QSignalSpy right(b.right, &QPushButton::clicked);
 
     QCOMPARE(stage.scale(), scale);
+    QCOMPARE(largePictures(), large);
     // Letterboxing: the stage's corner lands where the black bars end.
     const QPoint origin = stage.viewFromStage(QPointF(0, 0));
     QVERIFY2(qAbs(origin.x() - stageOrigin.x()) <= 1 && qAbs(origin.y() - stageOrigin.y()) <= 1,
@@ -192,6 +198,48 @@ void StageTest::pauseLetsEventsThrough()
     setWaitSpeed(speed);
     QVERIFY(t.elapsed() >= 115);
     QVERIFY(ticks >= 5);
+}
+
+void StageTest::largerStageShowsLargePictures()
+{
+    test::ProgramFolderFixture folder;
+    folder.picture(QStringLiteral("court.png"), QSize(800, 600), Qt::red);
+    // The large picture has stripes one pixel wide, which only survive when every pixel of it is drawn.
+    QImage stripes(1600, 1200, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x)
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, x % 2 ? qRgb(0, 0, 255) : qRgb(255, 255, 255));
+    stripes.save(folder.path(QStringLiteral("court@2x.png")));
+    StageWindow stage;
+    stage.resize(800, 600);
+    stage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage));
+    auto* page = new QWidget;
+    auto* picture = new QLabel(page);
+    picture->setGeometry(0, 0, 800, 600);
+    picture->setScaledContents(true);
+    picture->setPixmap(loadPicture(QStringLiteral("\\court.png")));
+    stage.showPage(page);
+    QCOMPARE(picture->pixmap().devicePixelRatio(), 1.0);
+
+    // Full screen on a large display: the picture already shown is taken again at twice the size, and the
+    // view draws it from all its pixels, not from a copy the label shrank to its own size.
+    stage.resize(1600, 1200);
+    QTRY_VERIFY(largePictures());
+    QCOMPARE(picture->pixmap().devicePixelRatio(), 2.0);
+    QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(800, 600));
+    QImage shot = stage.grab().toImage();
+    const QPoint at = stage.viewFromStage(QPointF(400, 300));
+    const QColor a = shot.pixelColor(at), b = shot.pixelColor(at + QPoint(1, 0));
+    QVERIFY2(qAbs(a.red() - b.red()) > 200 && a.blue() > 200 && b.blue() > 200, qPrintable(a.name() + b.name()));
+
+    // And back.
+    stage.resize(800, 600);
+    QTRY_VERIFY(!largePictures());
+    QCOMPARE(picture->pixmap().devicePixelRatio(), 1.0);
+    shot = stage.grab().toImage();
+    const QColor c = shot.pixelColor(stage.viewFromStage(QPointF(400, 300)));
+    QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
 }
 
 QTEST_MAIN(StageTest)

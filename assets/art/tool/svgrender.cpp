@@ -6,6 +6,9 @@
 // A list line is "output|width|height|source": the output name relative to the out dir (".jpg" or ".png"),
 // its size in pixels and the SVG source relative to the svg dir. Blank lines and lines starting with '#'
 // are skipped. One source may serve several outputs at different sizes.
+//
+// Every entry is also rendered at twice its size beside it, named with the "@2x" suffix before the extension
+// ("court@2x.jpg"), for a stage drawn larger than its 800 x 600 pixels.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -67,6 +70,21 @@ bool readList(const QString& path, QList<Entry>& entries)
     return ok;
 }
 
+constexpr int kScales[] = {1, 2};
+
+// The entry at `scale` times its size: "court.jpg" at scale 2 is "court@2x.jpg".
+Entry scaled(Entry e, int scale)
+{
+    if (scale == 1)
+        return e;
+    const int dot = e.output.lastIndexOf(u'.');
+    const QString suffix = QStringLiteral("@%1x").arg(scale);
+    e.output = dot < 0 ? e.output + suffix : e.output.left(dot) + suffix + e.output.mid(dot);
+    e.width *= scale;
+    e.height *= scale;
+    return e;
+}
+
 QString renderOne(const Entry& e, const QString& svgDir, const QString& outDir)
 {
     QSvgRenderer svg(QDir(svgDir).filePath(e.source));
@@ -101,13 +119,15 @@ int render(const QList<Entry>& entries, const QString& svgDir, const QString& ou
     QStringList errors;
     QThreadPool pool;
     for (const Entry& e : entries) {
-        pool.start([&, e] {
-            const QString error = renderOne(e, svgDir, outDir);
-            if (!error.isEmpty()) {
-                QMutexLocker lock(&mutex);
-                errors << error;
-            }
-        });
+        for (const int scale : kScales) {
+            pool.start([&, e, scale] {
+                const QString error = renderOne(scaled(e, scale), svgDir, outDir);
+                if (!error.isEmpty()) {
+                    QMutexLocker lock(&mutex);
+                    errors << error;
+                }
+            });
+        }
     }
     pool.waitForDone();
     for (const QString& error : std::as_const(errors))
@@ -118,24 +138,29 @@ int render(const QList<Entry>& entries, const QString& svgDir, const QString& ou
 int check(const QList<Entry>& entries, const QString& outDir)
 {
     int failures = 0;
-    for (const Entry& e : entries) {
-        const QString path = QDir(outDir).filePath(e.output);
-        QImageReader reader(path);
-        const QImage image = reader.read();
-        QString problem;
-        if (!QFileInfo::exists(path))
-            problem = QStringLiteral("missing");
-        else if (image.isNull())
-            problem = QStringLiteral("does not decode: ") + reader.errorString();
-        else if (image.width() != e.width || image.height() != e.height)
-            problem = QStringLiteral("is %1 x %2, expected %3 x %4")
-                          .arg(image.width()).arg(image.height()).arg(e.width).arg(e.height);
-        if (!problem.isEmpty()) {
-            std::fprintf(stderr, "%s %s\n", qPrintable(e.output), qPrintable(problem));
-            ++failures;
+    int checked = 0;
+    for (const Entry& one : entries) {
+        for (const int scale : kScales) {
+            const Entry e = scaled(one, scale);
+            ++checked;
+            const QString path = QDir(outDir).filePath(e.output);
+            QImageReader reader(path);
+            const QImage image = reader.read();
+            QString problem;
+            if (!QFileInfo::exists(path))
+                problem = QStringLiteral("missing");
+            else if (image.isNull())
+                problem = QStringLiteral("does not decode: ") + reader.errorString();
+            else if (image.width() != e.width || image.height() != e.height)
+                problem = QStringLiteral("is %1 x %2, expected %3 x %4")
+                              .arg(image.width()).arg(image.height()).arg(e.width).arg(e.height);
+            if (!problem.isEmpty()) {
+                std::fprintf(stderr, "%s %s\n", qPrintable(e.output), qPrintable(problem));
+                ++failures;
+            }
         }
     }
-    std::printf("%d pictures checked, %d failed\n", int(entries.size()), failures);
+    std::printf("%d pictures checked, %d failed\n", checked, failures);
     return failures == 0 ? 0 : 1;
 }
 

@@ -223,7 +223,7 @@ void frmGame::buildColumn()
     btnF1->setIcon(QIcon(loadPicture(QStringLiteral("ui\\help.png"), QSize(31, 31))));
     btnF1->setIconSize(QSize(31, 31));
     btnF1->setFlat(true);
-    btnF1->setFocusPolicy(Qt::NoFocus);
+    btnF1->setFocusPolicy(Qt::TabFocus);
     connect(btnF1, &QPushButton::clicked, this, [this] { m_shell.openHelpModal(); });
 }
 
@@ -237,7 +237,7 @@ QPushButton* frmGame::iconButton(QWidget* parent, const QString& name, const QSt
     b->setIcon(QIcon(loadPicture(QStringLiteral("ui\\") + icon + QStringLiteral(".png"), QSize(51, 51))));
     b->setIconSize(QSize(51, 51));
     b->setFlat(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus);
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }

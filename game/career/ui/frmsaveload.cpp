@@ -88,6 +88,7 @@ frmSaveLoad::frmSaveLoad(Shell& shell, QWidget* caller, bool saveMode, QWidget* 
     btnDelete->setToolTip(QStringLiteral("CAREFUL!"));
     btnBack = screenButton(this, QStringLiteral("btnBack"), m_fromMenu ? QStringLiteral("BACK TO MENU") : QStringLiteral("BACK TO OPTIONS"),
                            QRect(570, 530, 200, 50));
+    btnBack->setProperty("qvEscape", true);
 
     fillList();
     if (m_save) {

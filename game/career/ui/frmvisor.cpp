@@ -99,6 +99,7 @@ frmVisor::frmVisor(Shell& shell, Game& g, Organiser& organiser, QWidget* parent)
         Image[i]->setIconSize(QSize(40, 40));
         Image[i]->setFlat(true);
     }
+    Image[3]->setProperty("qvEscape", true);
     connect(Image[0], &QPushButton::clicked, this, [this] { showInfo(); });
     connect(Image[1], &QPushButton::clicked, this, [this] { showMedia(); });
     connect(Image[2], &QPushButton::clicked, this, [this] { showLog(); });

@@ -23,7 +23,7 @@ QPushButton* pictureButton(QWidget* parent, const QString& name, const QString& 
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setGeometry(r);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus);
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(QStringLiteral("QPushButton{border-image:url(%1); %2} QPushButton:disabled{color:#808080;}")
                          .arg(mediaPath(picture, QStringLiteral(".png")), extraStyle));
@@ -135,7 +135,7 @@ frmCourt::frmCourt(Shell& shell, QWidget* parent)
     ISok->setObjectName(QStringLiteral("ISok"));
     ISok->setGeometry(10, 260, 220, 31);
     ISok->setFont(gameFont(QStringLiteral("Arial"), 13, true));
-    ISok->setFocusPolicy(Qt::NoFocus);
+    ISok->setFocusPolicy(Qt::TabFocus);
     ISok->setCursor(Qt::PointingHandCursor);
     isSPY = new QPushButton(picIS);
     isSPY->setObjectName(QStringLiteral("isSPY"));
@@ -143,7 +143,7 @@ frmCourt::frmCourt(Shell& shell, QWidget* parent)
     isSPY->setToolTip(QStringLiteral("Spy"));
     isSPY->setIcon(QIcon(loadPicture(QStringLiteral("ui\\spy.png"), QSize(31, 31))));
     isSPY->setIconSize(QSize(27, 27));
-    isSPY->setFocusPolicy(Qt::NoFocus);
+    isSPY->setFocusPolicy(Qt::TabFocus);
     isSPY->setCursor(Qt::PointingHandCursor);
     isSPYinfo = makeLabel(picIS, QStringLiteral("isSPYinfo"), QRect(10, 85, 220, 168), gameFont(QStringLiteral("Arial"), 13, true),
                           Qt::black, QStringLiteral("The other lawyer has selected these persons: --------"));
@@ -163,6 +163,8 @@ frmCourt::frmCourt(Shell& shell, QWidget* parent)
 
     connect(ISlist, &QListWidget::itemClicked, this, &frmCourt::ISlist_Click);
     connect(ISlist, &QListWidget::itemChanged, this, &frmCourt::ISlist_Click);
+    // The face shown follows the current row, by mouse or by the arrow keys.
+    connect(ISlist, &QListWidget::currentRowChanged, this, &frmCourt::showSelected);
     connect(isSPY, &QPushButton::clicked, this, &frmCourt::isSPY_Click);
     connect(ISok, &QPushButton::clicked, this, &frmCourt::ISok_Click);
     connect(talkOK, &QPushButton::clicked, this, &frmCourt::talkOK_Click);

@@ -27,7 +27,7 @@ static QPushButton* textButton(QWidget* parent, const QString& name, const QStri
     b->setObjectName(name);
     b->setGeometry(r);
     b->setFont(gameFont(QStringLiteral("Arial"), 13));
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus);
     if (!picture.isEmpty())
         b->setStyleSheet(QStringLiteral("QPushButton{border-image:url(%1);} QPushButton:disabled{color:#808080;}")
                              .arg(mediaPath(picture, QStringLiteral(".png"))));
@@ -40,7 +40,7 @@ static QListWidget* listBox(QWidget* parent, const QString& name, QRect r)
     l->setObjectName(name);
     l->setGeometry(r);
     l->setFont(gameFont(QStringLiteral("Arial"), 13));
-    l->setFocusPolicy(Qt::NoFocus);
+    l->setFocusPolicy(Qt::TabFocus);
     return l;
 }
 
@@ -51,7 +51,7 @@ static QPushButton* closeBox(QWidget* window, const QString& name, QPoint at)
     close->setObjectName(name);
     close->setGeometry(QRect(at, QSize(21, 21)));
     close->setFlat(true);
-    close->setFocusPolicy(Qt::NoFocus);
+    close->setFocusPolicy(Qt::TabFocus);
     close->setCursor(Qt::PointingHandCursor);
     close->setStyleSheet(QStringLiteral("background:transparent; border:none;"));
     return close;
@@ -243,7 +243,7 @@ void frmGame::buildComputer()
         b->setIcon(QIcon(loadPicture(QStringLiteral("ui\\") + pic + QStringLiteral(".png"), r.size())));
         b->setIconSize(r.size());
         b->setFlat(true);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
         return b;
     };
     Image1 = icon(QStringLiteral("Image1"), QStringLiteral("icon-browser"), QRect(50, 90, 121, 101));
@@ -293,7 +293,7 @@ void frmGame::buildComputer()
         argTone[i]->setGeometry(70, 200 + i * 20, 141, 21);
         argTone[i]->setFont(gameFont(QStringLiteral("Arial"), 12));
         argTone[i]->setStyleSheet(QStringLiteral("background:white; color:black;"));
-        argTone[i]->setFocusPolicy(Qt::NoFocus);
+        argTone[i]->setFocusPolicy(Qt::TabFocus);
         toneGroup->addButton(argTone[i], i);
         connect(argTone[i], &QRadioButton::clicked, this, [this, i] { selectArgumentTone(m_g, i); });
     }
