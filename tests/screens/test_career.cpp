@@ -389,6 +389,9 @@ void CareerScreensTest::listsFollowTheKeys()
     bob.playerName = QStringLiteral("Bob");
     QVERIFY(saveCareer(m_folder->path(QStringLiteral("A.sav")), ann));
     QVERIFY(saveCareer(m_folder->path(QStringLiteral("B.sav")), bob));
+    // The list is newest first: A was saved last.
+    QVERIFY(test::setFileAge(m_folder->path(QStringLiteral("A.sav")), 60));
+    QVERIFY(test::setFileAge(m_folder->path(QStringLiteral("B.sav")), 120));
     openSaveLoad(*m_shell, m_shell->menu(), false);
     auto* load = page<frmSaveLoad>();
     QVERIFY(load);
@@ -403,6 +406,7 @@ void CareerScreensTest::listsFollowTheKeys()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(saveCareer(m_folder->path(QStringLiteral("B.sav")), bob));
+    QVERIFY(test::setFileAge(m_folder->path(QStringLiteral("B.sav")), 120));
     openSaveLoad(*m_shell, m_shell->menu(), true);
     auto* save = page<frmSaveLoad>();
     QVERIFY(save);

@@ -7,6 +7,7 @@
 #include "persons.h"
 #include "shadowlabel.h"
 #include "shell.h"
+#include "transcriptview.h"
 #include "ucpicture.h"
 
 #include <QEventLoop>
@@ -111,6 +112,7 @@ frmCourt::frmCourt(Shell& shell, QWidget* parent)
                              QStringLiteral("ui\\objection"), QStringLiteral("color:#ffffc0; padding-left:46px; padding-right:4px;"));
     // The caption keeps clear of the hand at the picture's left.
     Command3->setFont(gameFont(QStringLiteral("BroadwayEngraved BT"), 17));
+    transcriptButton(m_g, this, QPoint(10, 10));
 
     // The interrogation-selection panel.
     picIS = new QWidget(this);
@@ -356,6 +358,10 @@ void frmCourt::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
         m_g.skipSpeech = -1;
+        return;
+    }
+    if (e->key() == Qt::Key_T) {
+        toggleTranscript(m_g, this);
         return;
     }
     QWidget::keyPressEvent(e);
