@@ -836,6 +836,15 @@ void CareerScreensTest::demoPlaysToTheTrial()
     QCOMPARE(g.career.currentTime, QStringLiteral("0750"));
     // The bot did more than end turns: it learned something on the way.
     QVERIFY(g.career.logCount > 0);
+    // The demo keeps its mornings like a player's game, and what was said on the way.
+    for (int day = 1; day <= 2; ++day) {
+        const QString path = m_folder->userPath(QStringLiteral("saves/Autosave %1.sav").arg(day));
+        CareerState kept;
+        QVERIFY2(loadCareer(path, kept), qPrintable(path));
+        QCOMPARE(int(kept.currentDay), day);
+        QVERIFY(QFile::exists(transcriptPathFor(path)));
+    }
+    QVERIFY(!g.transcript.lines.isEmpty());
 }
 
 QTEST_MAIN(CareerScreensTest)
