@@ -132,6 +132,8 @@ struct Game {
     std::function<void(Game&)> OpenWitnessSelection = [](Game&) {};
     // Each morning before planning: the screens write an autosave; headless runs do nothing.
     std::function<void(Game&)> Autosave = [](Game&) {};
+    // True while a loaded save's game screen opens: its morning is the save just loaded, kept already.
+    bool resumingSave = false;
 
     // The lines of the current case (not in the save: in its side file).
     Transcript transcript;

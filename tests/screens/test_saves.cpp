@@ -30,6 +30,7 @@ private slots:
     void mornings_data();
     void mornings();
     void autosaveFailureIsANotice();
+    void loadingAMorningKeepsTheAutosaves();
     void continueLoadsTheNewest();
     void transcriptSurvivesSaveQuitAndLoad();
     void sideFileProblemsNeverBlockTheLoad_data();
@@ -186,6 +187,40 @@ void SavesTest::autosaveFailureIsANotice()
     QVERIFY(first.open(QIODevice::ReadOnly));
     QCOMPARE(first.readAll(), kept);
     QVERIFY(!QFile::exists(savePath(QStringLiteral("Autosave 2.sav"))));
+}
+
+void SavesTest::loadingAMorningKeepsTheAutosaves()
+{
+    // Continuing from the morning's autosave plans that morning again without writing it a second time
+    // over the oldest; the next morning is kept as usual.
+    freshCase();
+    playMorning(1);
+    playMorning(2);
+    QVERIFY(test::setFileAge(savePath(QStringLiteral("Autosave 1.sav")), 20));
+    QVERIFY(test::setFileAge(savePath(QStringLiteral("Autosave 2.sav")), 10));
+    Game& g = m_shell->game();
+    g.st().closeGameScreen();
+    g.career.currentDay = 9;
+    m_shell->showMenu();
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, this, [this] {
+        QWidget* surface = m_shell->stage().surface();
+        if (auto* visor = surface->findChild<frmVisor*>(); visor && visor->isVisible() && visor->OK->isVisible())
+            visor->OK->click();
+        for (QPushButton* b : surface->findChildren<QPushButton*>(QStringLiteral("btnStartTurn")))
+            if (b->isVisible())
+                b->click();
+    });
+    driver.start(5);
+    m_shell->menu()->btnContinue->click();
+    QTRY_VERIFY(page<frmGame>() && g.career.currentTurn == 1);
+    driver.stop();
+    QCOMPARE(int(g.career.currentDay), 2);
+    QVERIFY(!QFile::exists(savePath(QStringLiteral("Autosave 3.sav"))));
+    playMorning(3);
+    CareerState third;
+    QVERIFY(loadCareer(savePath(QStringLiteral("Autosave 3.sav")), third));
+    QCOMPARE(int(third.currentDay), 3);
 }
 
 void SavesTest::continueLoadsTheNewest()

@@ -279,7 +279,9 @@ void continueLoadedGame(Shell& shell)
         shell.audio().StopMusic();
         shell.audio().switchPlaylist(g.loadedCase.songNumber);
     }
+    g.resumingSave = true;
     openGameScreen(g);
+    g.resumingSave = false;
     // A night save has run its planning by now; either way the mini organiser shows the day's plan.
     QStringList names;
     for (int t = 1; t <= 4; ++t)

@@ -32,6 +32,8 @@ void installScreens(Shell& shell)
     // Every morning of a played game (the demo's too) is kept; a failure says so and play goes on.
     Shell* sh = &shell;
     shell.game().Autosave = [sh](Game& g) {
+        if (g.resumingSave)
+            return;
         QString why;
         const QString folder = makeSavesFolder(&why);
         if (folder.isEmpty() || !writeAutosave(g, folder, &why))

@@ -57,7 +57,10 @@ void frmTranscript::refresh()
         html += QStringLiteral("<p>%1 <b>%2:</b> %3</p>").arg(time.toHtmlEscaped(), l.speaker.toHtmlEscaped(), l.text.toHtmlEscaped());
     }
     txtTranscript->setHtml(html);
-    txtTranscript->verticalScrollBar()->setValue(txtTranscript->verticalScrollBar()->maximum());
+    // The newest line at the bottom, also once the text has been laid out for a first showing.
+    const auto toEnd = [this] { txtTranscript->verticalScrollBar()->setValue(txtTranscript->verticalScrollBar()->maximum()); };
+    toEnd();
+    QTimer::singleShot(0, this, toEnd);
 }
 
 void frmTranscript::keyPressEvent(QKeyEvent* e)
