@@ -262,8 +262,13 @@ void SavesTest::continueLoadsTheNewest()
     openSaveLoad(*m_shell, menu, false);
     auto* load = page<frmSaveLoad>();
     QVERIFY(load);
+    QFile side(transcriptPathFor(files[0]));
+    QVERIFY(side.open(QIODevice::WriteOnly));
+    side.close();
     while (load->slotList->count() > 0)
         load->btnDelete->click();
+    // A deleted save takes its transcript with it.
+    QVERIFY(!side.exists());
     load->btnBack->click();
     QVERIFY(!menu->btnContinue->isVisible());
 }

@@ -111,24 +111,20 @@ QPushButton* transcriptButton(Game& game, QWidget* host, QPoint pos)
 void showNotice(Shell& shell, const QString& text)
 {
     QWidget* surface = shell.stage().surface();
-    auto* label = surface->findChild<QLabel*>(QStringLiteral("lblNotice"));
-    if (!label) {
-        label = makeLabel(surface, QStringLiteral("lblNotice"), QRect(20, 8, 760, 24), gameFont(QStringLiteral("Arial"), 14, true),
-                          QColor(255, 230, 140));
-        label->setAlignment(Qt::AlignCenter);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    label->setText(text);
+    // One notice at a time: a newer one replaces it.
+    delete surface->findChild<QLabel*>(QStringLiteral("lblNotice"), Qt::FindDirectChildrenOnly);
+    QLabel* label = makeLabel(surface, QStringLiteral("lblNotice"), QRect(20, 8, 760, 24), gameFont(QStringLiteral("Arial"), 14, true),
+                              QColor(255, 230, 140), text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->show();
     label->raise();
-    // Screens open under it meanwhile (a load opens the game screen): it stays on top until it goes.
+    // Screens open under it meanwhile (a load opens the game screen): it stays on top until it goes, and
+    // then no stray child is left on the stage.
     auto* keepUp = new QTimer(label);
     QObject::connect(keepUp, &QTimer::timeout, label, [label] { label->raise(); });
     keepUp->start(200);
-    QTimer::singleShot(6000, label, [label, keepUp] {
-        keepUp->deleteLater();
-        label->hide();
-    });
+    QTimer::singleShot(6000, label, [label] { label->deleteLater(); });
 }
 
 } // namespace qv
