@@ -284,15 +284,20 @@ void SavesTest::transcriptSurvivesSaveQuitAndLoad()
     AppendTalkLine(g, QStringLiteral("Where were you that night?"), 1);
     AppendTalkLine(g, QStringLiteral("At home, <alone> & asleep."), 2);
     CourtSay(g, QStringLiteral("Objection sustained."), kJudge);
+    g.chat.partner = 1;
+    AppendChatLine(g, QStringLiteral("See you at 10."), 2, false);
+    AppendChatLine(g, QStringLiteral("DISCONECTED"), 0, true); // the program's own notice, no one's words
     NewsSay(g, QStringLiteral("Good Evening!"));
     const QList<TranscriptLine> heard = g.transcript.lines;
-    QCOMPARE(heard.size(), 4);
+    QCOMPARE(heard.size(), 5);
+    QCOMPARE(heard[3].text, QStringLiteral("See you at 10."));
+    QCOMPARE(heard[3].speaker, PersonName(g, 1));
     QCOMPARE(heard[0].speaker, QStringLiteral("Lex"));
     QCOMPARE(heard[1].speaker, PersonName(g, 1));
     QCOMPARE(heard[2].speaker, g.loadedCase.judgeName);
     QCOMPARE(heard[2].text, QStringLiteral("Objection sustained."));
-    QCOMPARE(heard[3].day, 3);
-    QCOMPARE(heard[3].time, QStringLiteral("1015"));
+    QCOMPARE(heard[4].day, 3);
+    QCOMPARE(heard[4].time, QStringLiteral("1015"));
 
     openSaveLoad(*m_shell, m_shell->menu(), true);
     auto* save = page<frmSaveLoad>();
