@@ -122,6 +122,7 @@ void startCase(Game& g, bool prosecution)
     s.officePicture = QStringLiteral("ShipOffice");
     s.caseInProgress = -1;
     g.court = CourtHearing{}; // the court's counts and verdict belong to one case
+    g.transcript = Transcript{};
 
     // A case without persons gives bounds such as (1 To 0): those arrays are empty.
     s.questionAsked.redim(0, keywordLast, 1, personCount, 1, 2);

@@ -7,8 +7,10 @@
 #include "news.h"
 #include "organiser.h"
 #include "persons.h"
+#include "savelist.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace qv {
@@ -241,6 +243,8 @@ void checkClock(Game& g)
     showReputation(g);
     g.turnEnded = 0;
     if (s.currentTime == QLatin1String("0750")) {
+        // At most the day being played is lost: the morning is kept before it is planned.
+        g.Autosave(g);
         st.hidePanels();
         st.showPanel(Panel::Office);
         g.planningOpen = -1;
@@ -330,18 +334,40 @@ bool resumableDay(CareerState& s, bool shortSaturday, QString* why)
     return true;
 }
 
+bool writeSaveFiles(const Game& g, const QString& path, QString* error)
+{
+    // The save first: when it fails, the earlier save and its transcript stay as they were.
+    if (!saveCareer(path, g.career, error))
+        return false;
+    if (writeTranscript(path, g.transcript, error))
+        return true;
+    // An older transcript must not pass for this save's.
+    QFile::remove(transcriptPathFor(path));
+    return false;
+}
+
 bool quickSave(Game& g, const QString& folder, QString* error)
 {
     QString why;
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         why = QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
-    else if (saveCareer(QDir(folder).filePath(QStringLiteral("Quick Save.sav")), g.career, &why))
+    else if (writeSaveFiles(g, QDir(folder).filePath(QStringLiteral("Quick Save.sav")), &why))
         return true;
     if (g.stage)
         g.st().showMessage(QStringLiteral("The game could not be saved.\n") + why);
     if (error)
         *error = why;
     return false;
+}
+
+bool writeAutosave(const Game& g, const QString& folder, QString* error)
+{
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    return writeSaveFiles(g, nextAutosavePath(folder), error);
 }
 
 } // namespace qv

@@ -26,5 +26,11 @@ void endTurn(Game& g);
 bool resumableDay(CareerState& s, bool shortSaturday, QString* why = nullptr);
 // The night screen's "Quick save": folder/"Quick Save.sav", replacing an earlier one; a failure is shown.
 bool quickSave(Game& g, const QString& folder, QString* error = nullptr);
+// A save at `path`, then its transcript side file, each replaced atomically; when the side file cannot be
+// written the save is left without one rather than with an older one.
+bool writeSaveFiles(const Game& g, const QString& path, QString* error = nullptr);
+// The morning's autosave in `folder`: the first free of "Autosave 1.sav" to "Autosave 3.sav", else the
+// oldest of them. A failure leaves every earlier autosave as it was.
+bool writeAutosave(const Game& g, const QString& folder, QString* error = nullptr);
 
 } // namespace qv

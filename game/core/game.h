@@ -5,6 +5,7 @@
 #include "casefile.h"
 #include "rnd.h"
 #include "stage.h"
+#include "transcript.h"
 
 #include <functional>
 #include <vector>
@@ -133,6 +134,13 @@ struct Game {
     std::function<void(Game&)> PlanOpponentDay = [](Game&) {};
     std::function<void(Game&)> RunOpponentTurn = [](Game&) {};
     std::function<void(Game&)> OpenWitnessSelection = [](Game&) {};
+    // Each morning before planning: the screens write an autosave; headless runs do nothing.
+    std::function<void(Game&)> Autosave = [](Game&) {};
+    // True while a loaded save's game screen opens: its morning is the save just loaded, kept already.
+    bool resumingSave = false;
+
+    // The lines of the current case (not in the save: in its side file).
+    Transcript transcript;
 
     // Folder where the night screen's quick save goes.
     QString programFolder;

@@ -82,6 +82,7 @@ void AppendTalkLine(Game& g, const QString& line, int speaker)
         return;
     }
     const QString name = player ? g.career.playerName : PersonName(g, g.currentPerson);
+    recordLine(g, name, line);
     g.st().appendTalk(name.toUpper() % QLatin1String(": ") % line % QLatin1String("\r\n\r\n"));
     PlayVoice(g, line.size() / 15.0, player ? playerVoiceSet(g) : personVoiceSet(g, g.currentPerson));
 }
@@ -95,6 +96,8 @@ void AppendChatLine(Game& g, const QString& text, int speaker, bool plain)
         return;
     }
     const QString name = speaker == 1 ? g.career.playerName : PersonName(g, g.chat.partner);
+    // The plain lines are the chat program's own frames and notices, no one's words.
+    recordLine(g, name, text);
     g.st().appendChat(QLatin1Char('<') + name.toUpper() + QStringLiteral("> ") + text + QStringLiteral("\r\n"));
 }
 

@@ -51,7 +51,10 @@ void CourtSay(Game& g, const QString& text, int speakerCode, bool keepPortrait)
 {
     Stage& st = g.st();
     // The line takes its time whoever says it; only a stage that shows it needs the speaker's details.
-    const Speaker who = st.showsText() ? speakerFor(g, speakerCode) : Speaker{};
+    const bool shown = st.showsText();
+    const Speaker who = shown ? speakerFor(g, speakerCode) : Speaker{};
+    if (shown)
+        recordLine(g, who.name, text);
     st.showCourtLine(who.name, who.picture, text);
     st.processEvents();
     // Computed in milliseconds, as the balloon's timing has always been.

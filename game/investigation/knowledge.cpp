@@ -49,6 +49,8 @@ void ShowMonologue(Game& g, const QString& picture, int keyword)
 {
     const Dialogue* d = dialogueAt(g, keyword, playerSideIndex(g), 1);
     const QString text = d && !d->lines[1].isEmpty() ? d->lines[1] : QString::fromLatin1(kNothingFound);
+    if (g.st().showsText()) // the lawyer's own thoughts on what was examined
+        recordLine(g, g.career.playerName, text);
     g.st().showMonologue(picture, text);
     g.st().showPanel(Panel::Monolog);
     g.st().setLogInCover(true);

@@ -74,6 +74,8 @@ QStringList verdictNewsSentences(const Game& g, bool guilty)
 void NewsSay(Game& g, const QString& sentence)
 {
     Stage& st = g.st();
+    if (st.showsText())
+        recordLine(g, QStringLiteral("ZODADAVIRI CHANNEL"), sentence);
     st.showNewsSentence(sentence);
     st.processEvents();
     PlayVoice(g, sentence.size() / 15.0, QStringLiteral("bf"));

@@ -1,6 +1,7 @@
 #include "menu.h"
 
 #include "media.h"
+#include "savelist.h"
 #include "settings.h"
 #include "shadowlabel.h"
 #include "shell.h"
@@ -59,6 +60,21 @@ frmMenu::frmMenu(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell
         connect(b, &QPushButton::clicked, this, [this, i] { btnMenu_Click(i); });
         btnMenu[i] = b;
     }
+    btnContinue = new QPushButton(QStringLiteral("CONTINUE"), this);
+    btnContinue->setObjectName(QStringLiteral("btnContinue"));
+    btnContinue->setGeometry(70, 240 + 5 * 58, 300, 50);
+    styleTextButton(btnContinue, QStringLiteral("HuxleyVertical BT"), 38, QColor(170, 220, 255), QColor(255, 230, 140));
+    connect(btnContinue, &QPushButton::clicked, this, [this] {
+        const QList<SaveEntry> saves = listSaves();
+        if (saves.isEmpty() || !m_shell.loadSave) {
+            updateContinue();
+            return;
+        }
+        m_shell.stage().setBusyCursor(true);
+        m_shell.loadSave(m_shell, saves.first().path);
+        m_shell.stage().setBusyCursor(false);
+    });
+    updateContinue();
 
     audio.currentPlaylist = 1;
     audio.PlaySong(1);
@@ -86,6 +102,15 @@ void frmMenu::btnMenu_Click(int index)
     default:
         break;
     }
+}
+
+void frmMenu::updateContinue() { btnContinue->setVisible(!listSaves().isEmpty()); }
+
+void frmMenu::showEvent(QShowEvent* event)
+{
+    // Saves come and go while the menu is hidden (a game, the save screen's DELETE FILE).
+    updateContinue();
+    QWidget::showEvent(event);
 }
 
 void frmMenu::paintEvent(QPaintEvent*)

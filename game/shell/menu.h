@@ -19,11 +19,15 @@ public:
     static const std::array<const char*, 5>& captions();
     std::array<QPushButton*, 5> btnMenu{};
     QLabel* lblTitle = nullptr;
+    // Loads the newest save; shown only while there is one.
+    QPushButton* btnContinue = nullptr;
+    void updateContinue();
 
     void btnMenu_Click(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     Shell& m_shell;

@@ -77,6 +77,7 @@ frmMenu* Shell::showMenu()
 {
     if (!m_menu)
         m_menu = new frmMenu(*this);
+    m_menu->updateContinue();
     m_stage->showPage(m_menu);
     m_stage->setBusyCursor(false);
     return m_menu;

@@ -95,6 +95,8 @@ public:
     std::function<void(Shell&)> openCharacterScreen;
     // The save and load screen: the caller (menu or options) and true for save mode.
     std::function<void(Shell&, QWidget* caller, bool saveMode)> openSaveScreen;
+    // The menu's CONTINUE: loads the save at the path given.
+    std::function<void(Shell&, const QString& path)> loadSave;
 
     // Returns the settings as the audio object holds them now.
     AudioSettings currentAudioSettings() const;

@@ -390,6 +390,9 @@ void CareerScreensTest::listsFollowTheKeys()
     bob.playerName = QStringLiteral("Bob");
     QVERIFY(saveCareer(m_folder->path(QStringLiteral("A.sav")), ann));
     QVERIFY(saveCareer(m_folder->path(QStringLiteral("B.sav")), bob));
+    // The list is newest first: A was saved last.
+    QVERIFY(test::setFileAge(m_folder->path(QStringLiteral("A.sav")), 60));
+    QVERIFY(test::setFileAge(m_folder->path(QStringLiteral("B.sav")), 120));
     openSaveLoad(*m_shell, m_shell->menu(), false);
     auto* load = page<frmSaveLoad>();
     QVERIFY(load);
@@ -404,6 +407,7 @@ void CareerScreensTest::listsFollowTheKeys()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(saveCareer(m_folder->path(QStringLiteral("B.sav")), bob));
+    QVERIFY(test::setFileAge(m_folder->path(QStringLiteral("B.sav")), 120));
     openSaveLoad(*m_shell, m_shell->menu(), true);
     auto* save = page<frmSaveLoad>();
     QVERIFY(save);
@@ -876,6 +880,15 @@ void CareerScreensTest::demoPlaysToTheTrial()
     QCOMPARE(g.career.currentTime, QStringLiteral("0750"));
     // The bot did more than end turns: it learned something on the way.
     QVERIFY(g.career.logCount > 0);
+    // The demo keeps its mornings like a player's game, and what was said on the way.
+    for (int day = 1; day <= 2; ++day) {
+        const QString path = m_folder->userPath(QStringLiteral("saves/Autosave %1.sav").arg(day));
+        CareerState kept;
+        QVERIFY2(loadCareer(path, kept), qPrintable(path));
+        QCOMPARE(int(kept.currentDay), day);
+        QVERIFY(QFile::exists(transcriptPathFor(path)));
+    }
+    QVERIFY(!g.transcript.lines.isEmpty());
 }
 
 QTEST_MAIN(CareerScreensTest)

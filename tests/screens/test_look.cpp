@@ -14,6 +14,7 @@
 #include "qtstage.h"
 #include "screens.h"
 #include "screensfixture.h"
+#include "transcriptview.h"
 #include "shell.h"
 
 #include <QAbstractScrollArea>
@@ -150,6 +151,13 @@ QWidget* LookTest::openScreen(const QString& screen)
     }
     if (screen == QLatin1String("place"))
         return openPanel(Panel::Other);
+    if (screen.endsWith(QLatin1String("transcript"))) {
+        recordLine(game, QStringLiteral("Ula"), QStringLiteral("I was at the harbour all night."));
+        QWidget* host = screen == QLatin1String("transcript") ? openPanel(Panel::Other) : openScreen(QStringLiteral("court"));
+        if (host)
+            toggleTranscript(game, host);
+        return host;
+    }
     if (screen == QLatin1String("talk"))
         return openPanel(Panel::Talk);
     if (screen == QLatin1String("chat"))
@@ -198,6 +206,8 @@ void LookTest::boxesWearTheLook_data()
     QTest::newRow("chat") << "chat" << QStringList{"IRClist", "IRCdisplay", "IRCinput"};
     QTest::newRow("organiser") << "organiser" << QStringList{"Locationlist", "LogList", "txtlogEntry"};
     QTest::newRow("court") << "court" << QStringList{"ISlist", "TalkList"};
+    QTest::newRow("transcript") << "transcript" << QStringList{"txtTranscript", "listOther"};
+    QTest::newRow("court transcript") << "court transcript" << QStringList{"txtTranscript", "ISlist"};
 }
 
 void LookTest::boxesWearTheLook()

@@ -4,6 +4,7 @@
 #include "media.h"
 #include "programfolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -12,6 +13,14 @@
 #include <QTemporaryDir>
 
 namespace qv::test {
+
+// Dates a file `seconds` back (the save list is ordered by date).
+inline bool setFileAge(const QString& path, int seconds)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite)
+        && f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+}
 
 struct ProgramFolderFixture {
     QTemporaryDir dir;

@@ -12,6 +12,7 @@
 #include "options.h"
 #include "shadowlabel.h"
 #include "shell.h"
+#include "transcriptview.h"
 #include "ucpicture.h"
 
 #include <QApplication>
@@ -225,6 +226,7 @@ void frmGame::buildColumn()
     btnF1->setFlat(true);
     btnF1->setFocusPolicy(Qt::TabFocus);
     connect(btnF1, &QPushButton::clicked, this, [this] { m_shell.openHelpModal(); });
+    btnTranscript = transcriptButton(m_g, this, QPoint(724, 10));
 }
 
 QPushButton* frmGame::iconButton(QWidget* parent, const QString& name, const QString& icon, const QString& tip, QPoint pos)
@@ -366,7 +368,8 @@ void frmGame::setMeetingNotice(const QString& text)
 
 void frmGame::setFixedColumnVisible(bool shown)
 {
-    for (QWidget* w : {static_cast<QWidget*>(picPlayer), static_cast<QWidget*>(btnF1), static_cast<QWidget*>(picReputation),
+    for (QWidget* w : {static_cast<QWidget*>(picPlayer), static_cast<QWidget*>(btnF1), static_cast<QWidget*>(btnTranscript),
+                       static_cast<QWidget*>(picReputation),
                        static_cast<QWidget*>(picWatch), static_cast<QWidget*>(picMiniVisor), static_cast<QWidget*>(btnOptions)})
         w->setVisible(shown);
 }
@@ -418,6 +421,10 @@ void frmGame::keyPressEvent(QKeyEvent* e)
     }
     if (e->key() == Qt::Key_Escape) {
         m_g.skipSpeech = -1;
+        return;
+    }
+    if (e->key() == Qt::Key_T) {
+        toggleTranscript(m_g, this);
         return;
     }
     QWidget::keyPressEvent(e);

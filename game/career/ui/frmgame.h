@@ -81,6 +81,7 @@ public:
     QLabel* picLogIn = nullptr;
     QPushButton* btnOptions = nullptr;
     QPushButton* btnF1 = nullptr;
+    QPushButton* btnTranscript = nullptr;
 
     // Office.
     QPushButton* Command1 = nullptr;

@@ -12,7 +12,9 @@
 #include "programfolder.h"
 #include "qtstage.h"
 #include "shadowlabel.h"
+#include "savelist.h"
 #include "shell.h"
+#include "transcriptview.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,8 +127,11 @@ frmSaveLoad::frmSaveLoad(Shell& shell, QWidget* caller, bool saveMode, QWidget* 
     });
     connect(btnOK, &QPushButton::clicked, this, [this] { m_save ? save() : load(); });
     connect(btnDelete, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* item = slotList->currentItem())
-            QFile::remove(item->data(Qt::UserRole).toString());
+        if (QListWidgetItem* item = slotList->currentItem()) {
+            const QString path = item->data(Qt::UserRole).toString();
+            if (QFile::remove(path))
+                QFile::remove(transcriptPathFor(path));
+        }
         fillList();
         refreshInfo();
     });
@@ -142,23 +147,15 @@ void frmSaveLoad::fillList()
     // Filling the list (opening, after a delete) is no choice of the player: the name box stays as it is.
     const QSignalBlocker block(slotList);
     slotList->clear();
-    // The player's saves, then those an older portable copy left in the program folder (loadable, never
-    // written again); a name the player's folder has already is the player's.
-    QStringList seen;
-    QList<QPair<QString, QString>> found;
-    for (const QString& folder : {savesFolder(), programFolder()}) {
-        const QDir dir(folder);
-        for (const QString& n : dir.entryList({QStringLiteral("*.sav")}, QDir::Files | QDir::Hidden)) {
-            if (seen.contains(n, Qt::CaseInsensitive))
-                continue;
-            seen << n;
-            found.append({n, dir.filePath(n)});
+    // Newest first, so the save the player last made or the game last kept is at hand; autosaves stand out.
+    for (const SaveEntry& e : listSaves()) {
+        auto* item = new QListWidgetItem(e.name, slotList);
+        item->setData(Qt::UserRole, e.path);
+        item->setData(Qt::UserRole + 1, e.autosave);
+        if (e.autosave) {
+            item->setForeground(QColor(120, 230, 220));
+            item->setToolTip(QStringLiteral("Autosave"));
         }
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
-    for (const auto& [name, path] : found) {
-        auto* item = new QListWidgetItem(name, slotList);
-        item->setData(Qt::UserRole, path);
     }
     if (slotList->count() > 0)
         slotList->setCurrentRow(0);
@@ -203,7 +200,7 @@ void frmSaveLoad::save()
     QString why;
     // Saves go to the player's own folder: an installed program folder is read-only.
     const QString folder = makeSavesFolder(&why);
-    if (folder.isEmpty() || !saveCareer(QDir(folder).filePath(file), m_shell.game().career, &why)) {
+    if (folder.isEmpty() || !writeSaveFiles(m_shell.game(), QDir(folder).filePath(file), &why)) {
         m_shell.stage().message(QStringLiteral("Save Game"), QStringLiteral("The game could not be saved.\n") + why);
         return;
     }
@@ -214,41 +211,8 @@ void frmSaveLoad::save()
 void frmSaveLoad::load()
 {
     QListWidgetItem* item = slotList->currentItem();
-    if (!item)
+    if (!item || !loadSavedGame(m_shell, item->data(Qt::UserRole).toString(), this))
         return;
-    // Read everything first: a save or a case that cannot be read leaves the running game as it was.
-    CareerState state;
-    QString why;
-    if (!loadCareer(item->data(Qt::UserRole).toString(), state, &why)) {
-        m_shell.stage().message(QStringLiteral("Load Game"), QStringLiteral("The saved game cannot be read.\n") + why);
-        return;
-    }
-    // A damaged or edited save may hold a clock and turn no day reaches: set them right, or refuse the clock.
-    if (state.caseInProgress == -1
-        && !resumableDay(state, isSaturday(state.currentDay) && state.playerSkill != SkillFullHourSaturday, &why)) {
-        m_shell.stage().message(QStringLiteral("Load Game"), QStringLiteral("The saved game cannot be continued.\n") + why);
-        return;
-    }
-    CaseFile c;
-    const QString casePath = caseFilePath(state.caseFileName);
-    if (state.caseInProgress == -1 && !loadCaseFile(casePath, c, &why)) {
-        m_shell.stage().message(QStringLiteral("Load Game"),
-                                QStringLiteral("The case %1 of this save cannot be read.\n%2").arg(state.caseFileName, why));
-        return;
-    }
-    Game& g = m_shell.game();
-    // The running game goes entirely: its game screen and every other page (the night screen or the case
-    // list that opened the options, a save screen...). The menu stays loaded, hidden.
-    g.st().closeGameScreen();
-    m_shell.stage().closePagesExcept({m_shell.menu(), this});
-    if (m_shell.menu())
-        m_shell.menu()->hide();
-    g.career = std::move(state);
-    g.justLoaded = -1;
-    if (g.career.caseInProgress == -1) {
-        g.loadedCase = std::move(c);
-        setCaseFolder(QFileInfo(casePath).absolutePath());
-    }
     // This screen and the options under it leave first; the loaded game then goes on from the main loop, so
     // no page or overlay of the old game stays behind the next morning's planning.
     close();
@@ -256,8 +220,57 @@ void frmSaveLoad::load()
         m_caller->hide();
         m_shell.stage().finishOverlay(m_caller);
     }
-    Shell* shell = &m_shell;
-    QTimer::singleShot(0, shell, [shell] { continueLoadedGame(*shell); });
+}
+
+bool loadSavedGame(Shell& shell, const QString& path, QWidget* keep)
+{
+    // Read everything first: a save or a case that cannot be read leaves the running game as it was.
+    CareerState state;
+    QString why;
+    if (!loadCareer(path, state, &why)) {
+        shell.stage().message(QStringLiteral("Load Game"), QStringLiteral("The saved game cannot be read.\n") + why);
+        return false;
+    }
+    // A damaged or edited save may hold a clock and turn no day reaches: set them right, or refuse the clock.
+    if (state.caseInProgress == -1
+        && !resumableDay(state, isSaturday(state.currentDay) && state.playerSkill != SkillFullHourSaturday, &why)) {
+        shell.stage().message(QStringLiteral("Load Game"), QStringLiteral("The saved game cannot be continued.\n") + why);
+        return false;
+    }
+    CaseFile c;
+    const QString casePath = caseFilePath(state.caseFileName);
+    if (state.caseInProgress == -1 && !loadCaseFile(casePath, c, &why)) {
+        shell.stage().message(QStringLiteral("Load Game"),
+                              QStringLiteral("The case %1 of this save cannot be read.\n%2").arg(state.caseFileName, why));
+        return false;
+    }
+    // The transcript is a comfort: a missing or damaged one never stops the load.
+    QString notice;
+    Transcript transcript = readTranscript(path, &notice);
+    Game& g = shell.game();
+    // The running game goes entirely: its game screen and every other page (the night screen or the case
+    // list that opened the options, a save screen...). The menu stays loaded, hidden.
+    g.st().closeGameScreen();
+    QList<QWidget*> kept{shell.menu()};
+    if (keep)
+        kept << keep;
+    shell.stage().closePagesExcept(kept);
+    if (shell.menu())
+        shell.menu()->hide();
+    g.career = std::move(state);
+    g.transcript = std::move(transcript);
+    g.justLoaded = -1;
+    if (g.career.caseInProgress == -1) {
+        g.loadedCase = std::move(c);
+        setCaseFolder(QFileInfo(casePath).absolutePath());
+    }
+    Shell* sh = &shell;
+    QTimer::singleShot(0, sh, [sh, notice] {
+        continueLoadedGame(*sh);
+        if (!notice.isEmpty())
+            showNotice(*sh, notice);
+    });
+    return true;
 }
 
 void continueLoadedGame(Shell& shell)
@@ -276,7 +289,9 @@ void continueLoadedGame(Shell& shell)
         shell.audio().StopMusic();
         shell.audio().switchPlaylist(g.loadedCase.songNumber);
     }
+    g.resumingSave = true;
     openGameScreen(g);
+    g.resumingSave = false;
     // A night save has run its planning by now; either way the mini organiser shows the day's plan.
     QStringList names;
     for (int t = 1; t <= 4; ++t)
@@ -304,6 +319,9 @@ void frmSaveLoad::close()
 {
     // Over the options the screen is an overlay; from the menu it is a page.
     if (m_fromMenu) {
+        // Saves may have been made or deleted here: the menu's CONTINUE follows.
+        if (m_shell.menu())
+            m_shell.menu()->updateContinue();
         m_shell.stage().closePage(this);
     } else {
         hide();

@@ -48,6 +48,10 @@ private:
 };
 
 void openSaveLoad(Shell& shell, QWidget* caller, bool saveMode);
+// Reads the save at `path` (and its transcript) and replaces the running game with it, closing every page
+// but the menu and `keep`; the game goes on from the main loop. False, after telling the player, when the save
+// or its case cannot be read: the running game is then untouched.
+bool loadSavedGame(Shell& shell, const QString& path, QWidget* keep = nullptr);
 // After a load: the case list for a save made between cases, else the game screen with the day's plan.
 void continueLoadedGame(Shell& shell);
 

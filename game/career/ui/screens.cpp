@@ -3,7 +3,10 @@
 #include "careerscreens.h"
 #include "court.h"
 #include "demo.h"
+#include "dayengine.h"
 #include "frmsaveload.h"
+#include "programfolder.h"
+#include "transcriptview.h"
 #include "opponent.h"
 #include "playcase.h"
 #include "qtstage.h"
@@ -26,6 +29,17 @@ void installScreens(Shell& shell)
     qt->courtScreen = [qt](Game&) { qt->openCourt(); };
     shell.openCharacterScreen = [](Shell& s) { showCharacterScreen(s); };
     shell.openSaveScreen = [](Shell& s, QWidget* caller, bool saveMode) { openSaveLoad(s, caller, saveMode); };
+    shell.loadSave = [](Shell& s, const QString& path) { loadSavedGame(s, path); };
+    // Every morning of a played game (the demo's too) is kept; a failure says so and play goes on.
+    Shell* sh = &shell;
+    shell.game().Autosave = [sh](Game& g) {
+        if (g.resumingSave)
+            return;
+        QString why;
+        const QString folder = makeSavesFolder(&why);
+        if (folder.isEmpty() || !writeAutosave(g, folder, &why))
+            showNotice(*sh, QStringLiteral("The autosave could not be written: ") + why.section(QLatin1Char('\n'), 0, 0));
+    };
     if (!shell.options().demoCase.isEmpty())
         startDemo(shell);
     else if (!shell.options().playCase.isEmpty())

@@ -7,6 +7,7 @@
 #include "persons.h"
 #include "shadowlabel.h"
 #include "shell.h"
+#include "transcriptview.h"
 #include "ucpicture.h"
 
 #include <QEventLoop>
@@ -112,6 +113,7 @@ frmCourt::frmCourt(Shell& shell, QWidget* parent)
                              QStringLiteral("ui\\objection"), QStringLiteral("color:#ffffc0; padding-left:46px; padding-right:4px;"));
     // The caption keeps clear of the hand at the picture's left.
     Command3->setFont(gameFont(QStringLiteral("BroadwayEngraved BT"), 17));
+    transcriptButton(m_g, this, QPoint(10, 10));
 
     // The interrogation-selection panel.
     picIS = new QWidget(this);
@@ -407,6 +409,10 @@ void frmCourt::keyPressEvent(QKeyEvent* e)
     // Any other key ends the wait after a line too.
     if (m_clickLoop && !e->isAutoRepeat()) {
         m_clickLoop->quit();
+        return;
+    }
+    if (e->key() == Qt::Key_T) {
+        toggleTranscript(m_g, this);
         return;
     }
     QWidget::keyPressEvent(e);
