@@ -49,7 +49,14 @@ void showNotice(const QString& text)
     f.setBold(true);
     notice->setFont(f);
     notice->setAlignment(Qt::AlignCenter);
-    notice->setGeometry(300, 540, 200, 32);
+    // A reason may quote a file name or a save's text: never read as markup.
+    notice->setTextFormat(Qt::PlainText);
+    notice->setWordWrap(true);
+    // At the top edge, above every screen's title and clear of the controls along the bottom.
+    notice->setFixedWidth(qMin(440, notice->fontMetrics().horizontalAdvance(text) + 24));
+    notice->setMinimumHeight(32);
+    notice->adjustSize();
+    notice->move((800 - notice->width()) / 2, 8);
     notice->setAttribute(Qt::WA_TransparentForMouseEvents);
     notice->show();
     notice->raise();
