@@ -7,6 +7,7 @@
 #include "news.h"
 #include "organiser.h"
 #include "persons.h"
+#include "programfolder.h"
 #include "savelist.h"
 
 #include <QDir>
@@ -349,9 +350,7 @@ bool writeSaveFiles(const Game& g, const QString& path, QString* error)
 bool quickSave(Game& g, const QString& folder, QString* error)
 {
     QString why;
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
-        why = QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
-    else if (writeSaveFiles(g, QDir(folder).filePath(QStringLiteral("Quick Save.sav")), &why))
+    if (makeFolder(folder, &why) && writeSaveFiles(g, QDir(folder).filePath(QStringLiteral("Quick Save.sav")), &why))
         return true;
     if (g.stage)
         g.st().showMessage(QStringLiteral("The game could not be saved.\n") + why);
@@ -362,12 +361,7 @@ bool quickSave(Game& g, const QString& folder, QString* error)
 
 bool writeAutosave(const Game& g, const QString& folder, QString* error)
 {
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
-        return false;
-    }
-    return writeSaveFiles(g, nextAutosavePath(folder), error);
+    return makeFolder(folder, error) && writeSaveFiles(g, nextAutosavePath(folder), error);
 }
 
 } // namespace qv

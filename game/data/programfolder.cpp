@@ -109,14 +109,19 @@ void setUserFolder(const QString& folder)
 QString savesFolder() { return userFolder() + QStringLiteral("/saves"); }
 QString userCasesFolder() { return userFolder() + QStringLiteral("/cases"); }
 
+bool makeFolder(const QString& folder, QString* error)
+{
+    if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
+        return true;
+    if (error)
+        *error = QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
+    return false;
+}
+
 QString makeSavesFolder(QString* error)
 {
     const QString folder = savesFolder();
-    if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
-        return folder;
-    if (error)
-        *error = QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
-    return QString();
+    return makeFolder(folder, error) ? folder : QString();
 }
 
 QString caseFilePath(const QString& fileName)

@@ -17,6 +17,8 @@ QString userFolder();
 void setUserFolder(const QString& folder);
 QString savesFolder();
 QString userCasesFolder();
+// Makes `folder` (and its parents) if needed; false, with the reason in `error`, when it cannot be made.
+bool makeFolder(const QString& folder, QString* error = nullptr);
 // Makes the saves folder if needed; an empty string, with the reason in `error`, when it cannot be made.
 QString makeSavesFolder(QString* error = nullptr);
 
