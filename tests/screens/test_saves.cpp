@@ -32,6 +32,7 @@ private slots:
     void autosaveFailureIsANotice();
     void loadingAMorningKeepsTheAutosaves();
     void continueLoadsTheNewest();
+    void aSaveThatCannotBeDeletedSaysSo();
     void transcriptSurvivesSaveQuitAndLoad();
     void sideFileProblemsNeverBlockTheLoad_data();
     void sideFileProblemsNeverBlockTheLoad();
@@ -271,6 +272,35 @@ void SavesTest::continueLoadsTheNewest()
     QVERIFY(!side.exists());
     load->btnBack->click();
     QVERIFY(!menu->btnContinue->isVisible());
+}
+
+void SavesTest::aSaveThatCannotBeDeletedSaysSo()
+{
+    freshCase();
+    playMorning(1);
+    m_shell->game().st().closeGameScreen();
+    m_shell->showMenu();
+    openSaveLoad(*m_shell, m_shell->menu(), false);
+    auto* load = page<frmSaveLoad>();
+    QVERIFY(load && load->slotList->count() == 1);
+    // Root may delete anything in a read-only folder, so the save that cannot go is one that is a folder.
+    const QString stuck = savePath(QStringLiteral("Stuck.sav"));
+    QVERIFY(QDir().mkpath(stuck + QStringLiteral("/inside")));
+    load->slotList->item(0)->setData(Qt::UserRole, stuck);
+    QString said;
+    QTimer::singleShot(0, this, [this, &said] {
+        for (QPushButton* b : m_shell->stage().surface()->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text() == QLatin1String("OK")) {
+                for (QLabel* l : b->parentWidget()->findChildren<QLabel*>())
+                    said += l->text();
+                b->click();
+                return;
+            }
+    });
+    load->btnDelete->click();
+    QVERIFY2(said.contains(QStringLiteral("The save could not be deleted.")), qPrintable(said));
+    QVERIFY(QFileInfo(stuck).isDir());
+    QVERIFY(QFile::exists(savePath(QStringLiteral("Autosave 1.sav"))));
 }
 
 void SavesTest::transcriptSurvivesSaveQuitAndLoad()

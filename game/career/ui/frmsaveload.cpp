@@ -129,8 +129,12 @@ frmSaveLoad::frmSaveLoad(Shell& shell, QWidget* caller, bool saveMode, QWidget* 
     connect(btnDelete, &QPushButton::clicked, this, [this] {
         if (QListWidgetItem* item = slotList->currentItem()) {
             const QString path = item->data(Qt::UserRole).toString();
-            if (QFile::remove(path))
+            QFile file(path);
+            if (file.remove())
                 QFile::remove(transcriptPathFor(path));
+            else if (file.exists()) // a save in a read-only folder stays; the player is told so
+                m_shell.stage().message(QStringLiteral("Save Game"),
+                                        QStringLiteral("The save could not be deleted.\n") + file.errorString());
         }
         fillList();
         refreshInfo();
