@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -57,7 +58,14 @@ void EditorWindow::mnuCheck_Click()
                 showProblem(m_problems.at(i).problem);
         });
         dlg->resize(520, 360);
-        dlg->move(frameGeometry().topRight() + QPoint(8, 0));
+        // Beside the window where the screen has room, else over its right edge: never off the screen.
+        QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+        if (const QScreen* screen = this->screen()) {
+            const QRect room = screen->availableGeometry();
+            at.setX(std::max(room.left(), std::min(at.x(), room.right() - dlg->width())));
+            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - dlg->height())));
+        }
+        dlg->move(at);
     }
     // Pictures are looked for as the game finds them: beside the case, then in the program's folder.
     m_problems = checkCaseFully(m_case, mediaFolder(), programFolder());
