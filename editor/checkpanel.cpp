@@ -24,7 +24,8 @@ namespace qv::editor {
 
 QString EditorWindow::mediaFolder() const
 {
-    const QString path = !m_fileName.isEmpty() ? m_fileName : m_loadedPath;
+    // The file the case came from or went to last: while Open loads a case, fileName still names the one before.
+    const QString path = !m_loadedPath.isEmpty() ? m_loadedPath : m_fileName;
     return path.isEmpty() ? programFolder() : QFileInfo(path).absolutePath();
 }
 

@@ -23,8 +23,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -437,6 +437,7 @@ bool EditorWindow::loadCase(const QString& path)
     }
     m_case = std::move(loaded);
     m_loadedPath = path;
+    m_placePictureKey.clear();
     m_modified = false;
     applyCounts();
     redraw();

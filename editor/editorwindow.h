@@ -156,8 +156,7 @@ private:
     bool m_filling = false;
     bool m_splitting = false; // the name and portrait boxes are being filled from the stored name
     bool m_joining = false;   // the stored name is being written from them
-    QString m_placePicturePath;
-    QString m_placePictureName;
+    QString m_placePictureKey; // the folder and name the place's picture was looked up for
     QString m_helpFolder;
     QStringList m_sysInfoPrograms;
 

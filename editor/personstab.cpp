@@ -181,22 +181,23 @@ void EditorWindow::updatePlacePicture()
     if (!picPlace)
         return;
     const Selection s = selection();
-    const QString name = boxText(box(Box::Places, 1)).trimmed();
-    // Found as the game finds it: beside the case, then in the program's folder.
-    QString path;
-    if (!name.isEmpty()) {
-        const QString file = pictureFileName(name);
-        path = resolveFile(mediaFolder(), file);
-        if (path.isEmpty())
-            path = resolveFile(programFolder(), file);
-    }
-    if (path != m_placePicturePath || (path.isEmpty() && name != m_placePictureName)) {
-        m_placePicturePath = path;
-        m_placePictureName = name;
+    // Found as the game finds it: the name as typed, beside the case, then in the program's folder. Looked
+    // up again only when the name or the case's folder changes, not on every step of a selector.
+    const QString name = boxText(box(Box::Places, 1));
+    const QString key = mediaFolder() + QLatin1Char('\n') + name;
+    if (key != m_placePictureKey) {
+        m_placePictureKey = key;
+        const bool none = QString(name).remove(QLatin1Char('\\')).trimmed().isEmpty();
+        QString path;
+        if (!none) {
+            path = resolveFile(mediaFolder(), pictureFileName(name));
+            if (path.isEmpty())
+                path = resolveFile(programFolder(), pictureFileName(name));
+        }
         QPixmap pm;
         if (!path.isEmpty())
             pm.load(path);
-        picPlace->setPicture(pm, name.isEmpty() ? QString() : pictureFileName(name));
+        picPlace->setPicture(pm, none ? QString() : pictureFileName(name));
     }
     QList<HotspotCorners> spots;
     if (m_case.places.has(s.place)) {

@@ -547,9 +547,15 @@ void TestEditorForm::checkPanelFindsPicturesAsTheGameDoes()
         QFile f(path(QLatin1String(name)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
+    // The panel is open on a case from another folder; opening this one checks it again, beside it.
+    QDir().mkpath(path("other"));
+    QVERIFY(saveCaseFile(path("other/first.qvx"), newCaseFile()));
     EditorWindow& w = *window;
-    QVERIFY(w.loadCase(saveSample()));
+    prompts->fileNames = {path("other/first.qvx"), saveSample()};
+    w.mnuOpen_Click();
     w.mnuCheck->trigger();
+    w.mnuOpen_Click();
+    QCOMPARE(w.fileName(), path("author/harbour case.qvx"));
     QStringList missing;
     for (int i = 0; i < w.lstProblems->count(); ++i)
         if (w.lstProblems->item(i)->text().contains(QStringLiteral("warning: picture")))
