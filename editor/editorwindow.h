@@ -182,6 +182,7 @@ public:
     QLineEdit* txtPersonName = nullptr;    // the name shown in the game
     QLineEdit* txtPortrait = nullptr;      // the three-character portrait code
     QLabel* lblDialoguePerson = nullptr;   // the name of the person whose dialogue is shown
+    QLabel* lblPersonPlace = nullptr;      // the name of the place where the person is found
     HotspotPicture* picPlace = nullptr;    // the place's picture with its hotspots
     QMap<int, QToolButton*> cmdPickList;   // by the txtKeyword index of the discovery list it fills
     QWidget* frmPickList = nullptr;        // the open discovery picker

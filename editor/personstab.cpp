@@ -6,9 +6,9 @@
 #include "textboxes.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -57,10 +57,20 @@ QWidget* EditorWindow::buildPersonsPage()
     whenWhere->addSpacing(12);
     whenWhere->addWidget(labelFor(placeIndex));
     whenWhere->addWidget(placeIndex);
-    whenWhere->addStretch();
+    // The place's name, so the number can be checked at a glance.
+    lblPersonPlace = caption(QString(), Frame5, "lblPersonPlace");
+    lblPersonPlace->setTextFormat(Qt::PlainText);
+    whenWhere->addWidget(lblPersonPlace, 1);
     f5->addRow(labelFor(days), whenWhere);
     v->addWidget(Frame5);
     connect(static_cast<QLineEdit*>(stored), &QLineEdit::textChanged, this, &EditorWindow::splitPersonName);
+    connect(static_cast<QLineEdit*>(placeIndex), &QLineEdit::textChanged, this, [this](const QString& text) {
+        bool ok = false;
+        const int q = text.trimmed().toInt(&ok);
+        lblPersonPlace->setText(!ok || text.trimmed().isEmpty() ? QString()
+                                : m_case.places.has(q) ? m_case.places(q).name
+                                                       : QStringLiteral("(not in the case)"));
+    });
     connect(txtPersonName, &QLineEdit::textChanged, this, &EditorWindow::joinPersonName);
     connect(txtPortrait, &QLineEdit::textChanged, this, &EditorWindow::joinPersonName);
 

@@ -243,6 +243,8 @@ void TestEditorForm::newAndOpenClearWhatNoLongerBelongs()
                                "txtPlaces(8)", "txtKeyword(2)", "txtKeyword(9)", "txtPersonName", "txtPortrait"};
     for (const QString& name : stale)
         QVERIFY2(!shown(w, name).isEmpty(), qPrintable(name));
+    QCOMPARE(w.lblPersonPlace->text(), QStringLiteral("Harbour"));
+    QCOMPARE(w.lblDialoguePerson->text(), QStringLiteral("Lea"));
 
     CaseFile other = newCaseFile();
     other.caseName = QStringLiteral("Bare");
@@ -258,6 +260,7 @@ void TestEditorForm::newAndOpenClearWhatNoLongerBelongs()
     for (const QString& name : stale)
         QVERIFY2(shown(w, name).isEmpty(), qPrintable(name + QStringLiteral(": ") + shown(w, name)));
     QCOMPARE(w.lblDialoguePerson->text(), QString());
+    QCOMPARE(w.lblPersonPlace->text(), QString());
     QVERIFY(!w.isModified());
 }
 
