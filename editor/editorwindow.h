@@ -183,6 +183,7 @@ public:
     QLineEdit* txtPortrait = nullptr;      // the three-character portrait code
     QLabel* lblDialoguePerson = nullptr;   // the name of the person whose dialogue is shown
     QLabel* lblPersonPlace = nullptr;      // the name of the place where the person is found
+    QLabel* lblMonologueKeyword = nullptr; // the keyword the hotspot opens, by name
     HotspotPicture* picPlace = nullptr;    // the place's picture with its hotspots
     QMap<int, QToolButton*> cmdPickList;   // by the txtKeyword index of the discovery list it fills
     QWidget* frmPickList = nullptr;        // the open discovery picker

@@ -136,14 +136,29 @@ QWidget* EditorWindow::buildPersonsPage()
     picPlace->setToolTip(QStringLiteral("Drag the yellow hotspot to move it, its edges to resize it; drag elsewhere to draw it anew"));
     picPlace->setMinimumHeight(picHotspot->height());
     picPlace->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Under the sketch, the keyword whose examination the hotspot opens, by name.
+    lblMonologueKeyword = caption(QString(), Frame6, "lblMonologueKeyword");
+    lblMonologueKeyword->setTextFormat(Qt::PlainText);
+    lblMonologueKeyword->setWordWrap(true);
+    lblMonologueKeyword->setFixedWidth(picHotspot->width());
+    auto* sketch = new QVBoxLayout;
+    sketch->addWidget(picHotspot);
+    sketch->addWidget(lblMonologueKeyword);
+    sketch->addStretch();
     auto* pictures = new QHBoxLayout;
-    pictures->addWidget(picHotspot, 0, Qt::AlignTop);
+    pictures->addLayout(sketch);
     pictures->addWidget(picPlace, 1);
     f6->addRow(pictures);
     v->addWidget(Frame6, 1);
     for (int i : {1, 3, 4, 5, 6})
         connect(static_cast<QLineEdit*>(box(Box::Places, i)), &QLineEdit::textChanged, this, &EditorWindow::updatePlacePicture);
     connect(picPlace, &HotspotPicture::cornersChanged, this, &EditorWindow::moveHotspot);
+    connect(static_cast<QLineEdit*>(monologue), &QLineEdit::textChanged, this, [this](const QString& text) {
+        bool ok = false;
+        const int k = text.trimmed().toInt(&ok);
+        const QString name = m_case.keywords.has(k) ? KeywordDisplayName(m_case.keywords(k).name) : QStringLiteral("(not in the case)");
+        lblMonologueKeyword->setText(ok ? QStringLiteral("Opens keyword %1: %2").arg(k).arg(name) : QString());
+    });
     connect(picPlace, &HotspotPicture::hotspotClicked, this, [this](int h) { setNum(Selector::Hotspot, h); });
 
     connect(SlideText2, SIGNAL(NewMax(int)), this, SLOT(SlideText2_NewMax(int)));

@@ -244,6 +244,7 @@ void TestEditorForm::newAndOpenClearWhatNoLongerBelongs()
     for (const QString& name : stale)
         QVERIFY2(!shown(w, name).isEmpty(), qPrintable(name));
     QCOMPARE(w.lblPersonPlace->text(), QStringLiteral("Harbour"));
+    QCOMPARE(w.lblMonologueKeyword->text(), QStringLiteral("Opens keyword 1: Knife"));
     QCOMPARE(w.lblDialoguePerson->text(), QStringLiteral("Lea"));
 
     CaseFile other = newCaseFile();
@@ -261,6 +262,7 @@ void TestEditorForm::newAndOpenClearWhatNoLongerBelongs()
         QVERIFY2(shown(w, name).isEmpty(), qPrintable(name + QStringLiteral(": ") + shown(w, name)));
     QCOMPARE(w.lblDialoguePerson->text(), QString());
     QCOMPARE(w.lblPersonPlace->text(), QString());
+    QCOMPARE(w.lblMonologueKeyword->text(), QString());
     QVERIFY(!w.isModified());
 }
 
