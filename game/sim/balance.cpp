@@ -123,6 +123,11 @@ public:
             if (cancelled())
                 throw Cancelled{};
         };
+        // Between the bot's actions and at every wait of the court, whose days can be long on a big case.
+        stage.atPause = [this] {
+            if (cancelled())
+                throw Cancelled{};
+        };
         SimulationOptions o;
         o.caseFileName = m_fileName;
         o.skill = m_options.skill;
@@ -244,8 +249,8 @@ BalanceReport runBalance(const CaseFile& caseFile, const QString& caseFileName, 
         return report;
     }
 
-    // The case is copied once so that no worker shares the caller's object while the caller may go on.
-    const CaseFile shared = caseFile;
+    // The workers read the caller's case (each Game copies it once): the caller waits here, so it cannot change.
+    const CaseFile& shared = caseFile;
     Pool pool(shared, caseFileName, options, cancel);
     int threads = options.threads > 0 ? options.threads : int(std::thread::hardware_concurrency());
     threads = int(std::clamp<std::int64_t>(threads, 1, pool.total()));
