@@ -102,6 +102,37 @@ bool WaitWindow::step()
     return boundary || m_steps == m_game.waitMinutes;
 }
 
+void WaitWindow::finish()
+{
+    QString& t = m_game.career.currentTime;
+    const QChar* d = t.constData();
+    if (t.size() == 4 && isDigit(d[0]) && isDigit(d[1]) && isDigit(d[2]) && isDigit(d[3])) {
+        int h = (d[0].unicode() - u'0') * 10 + (d[1].unicode() - u'0');
+        int m = (d[2].unicode() - u'0') * 10 + (d[3].unicode() - u'0');
+        const int limit = m_game.waitMinutes;
+        bool done = false;
+        // The minutes counted in numbers; the text is written once. The hour 100 no longer fits four digits:
+        // from there on step() goes its own way.
+        while (!done && !(h == 99 && m + 1 >= 60)) {
+            if (++m >= 60) {
+                ++h;
+                m = 0;
+            }
+            ++m_steps;
+            done = (m == 59 && h % 2 == 1) || m_steps == limit;
+        }
+        QChar* w = t.data();
+        w[0] = QChar(u'0' + h / 10);
+        w[1] = QChar(u'0' + h % 10);
+        w[2] = QChar(u'0' + m / 10);
+        w[3] = QChar(u'0' + m % 10);
+        if (done)
+            return;
+    }
+    while (!step()) {
+    }
+}
+
 QString WaitWindow::dayText() const { return dateText(m_game.loadedCase.startDate, m_game.career.currentDay); }
 QString WaitWindow::timeText() const { return watchText(m_game.career.currentTime); }
 

@@ -158,10 +158,11 @@ TEST(Balance, CancelReturnsAtOnceEvenInTheMiddleOfAGame)
 {
     Rnd r(5);
     CaseShape shape;
-    shape.persons = 120;
-    shape.keywordLast = 255;
-    shape.placeLast = 60;
-    shape.trialStartDay = 60;
+    // Instrumented builds play a smaller one: its games are as long there as this one's are in a release build.
+    shape.persons = kSlowdown > 1 ? 30 : 120;
+    shape.keywordLast = kSlowdown > 1 ? 100 : 255;
+    shape.placeLast = kSlowdown > 1 ? 20 : 60;
+    shape.trialStartDay = kSlowdown > 1 ? 30 : 60;
     const CaseFile c = makeCase(r, shape);
     // How long one game of this case takes here: the cancel must come well inside it.
     HeadlessStage stage;
