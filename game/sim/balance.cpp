@@ -134,6 +134,7 @@ public:
         o.race = m_options.race;
         o.female = m_options.female;
         o.untilVerdict = true;
+        bool haveCase = false;
         for (;;) {
             if (cancelled())
                 return;
@@ -147,7 +148,12 @@ public:
             o.opponent = plan.opponent;
             o.courtBot = plan.bot;
             try {
-                simulateGame(g, m_case, o, poll);
+                // The Game's own copy of the case, made once: simulateGame then need not compare it each game.
+                if (!haveCase) {
+                    g.loadedCase = m_case;
+                    haveCase = true;
+                }
+                simulateGame(g, g.loadedCase, o, poll);
             } catch (const Cancelled&) {
                 // The game in hand is dropped; the Game is not played again.
                 return;
