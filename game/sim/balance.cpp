@@ -1,5 +1,6 @@
 #include "balance.h"
 
+#include "botplayer.h"
 #include "court.h"
 #include "game.h"
 #include "headlessstage.h"
@@ -83,6 +84,16 @@ struct Tally {
 
 struct Cancelled {};
 
+// `to` becomes `from` but keeps its own copy of the case, which stays as it is.
+void copyKeepingCase(Game& to, Game& from)
+{
+    CaseFile mine = std::move(to.loadedCase);
+    CaseFile theirs = std::move(from.loadedCase);
+    to = from;
+    from.loadedCase = std::move(theirs);
+    to.loadedCase = std::move(mine);
+}
+
 // The lawyer of the given level, or 0 when none has it.
 int lawyerOfLevel(const OpponentTable& table, int level)
 {
@@ -98,11 +109,13 @@ class Pool {
 public:
     Pool(const CaseFile& c, const QString& fileName, const BalanceOptions& o, const std::atomic<bool>* cancel)
         : m_case(c), m_fileName(fileName), m_options(o), m_cancel(cancel),
-          m_total(std::int64_t(kCells) * o.games), m_juryLawyer(lawyerOfLevel(makeOpponentTable(), 5))
+          m_tasks(std::int64_t(kSides) * kLawyers * o.games), m_juryLawyer(lawyerOfLevel(makeOpponentTable(), 5))
     {
     }
 
-    std::int64_t total() const { return m_total; }
+    // Games in all; each task is one investigation and its three trials.
+    std::int64_t total() const { return m_tasks * kBotCount; }
+    std::int64_t tasks() const { return m_tasks; }
     std::int64_t done() const { return m_done.load(std::memory_order_relaxed); }
     bool cancelled() const { return m_cancel && m_cancel->load(std::memory_order_relaxed); }
 
@@ -134,32 +147,43 @@ public:
         o.race = m_options.race;
         o.female = m_options.female;
         o.untilVerdict = true;
+        // The court bots play no part before the trial: each investigation is played once and every court bot
+        // goes on from a copy of it, as three separate games would have played it. Each Game holds its own copy
+        // of the case, made once, so no game compares or copies it again.
+        Game court;
         bool haveCase = false;
         for (;;) {
             if (cancelled())
                 return;
             const std::int64_t i = m_next.fetch_add(1, std::memory_order_relaxed);
-            if (i >= m_total)
+            if (i >= m_tasks)
                 return;
-            const int cell = int(i / m_options.games);
-            const CellPlan plan = planOf(cell);
+            const int line = int(i / m_options.games); // side and lawyer
             o.seed = m_options.seed + std::uint64_t(i % m_options.games);
-            o.prosecution = plan.prosecution;
-            o.opponent = plan.opponent;
-            o.courtBot = plan.bot;
+            o.prosecution = line / kLawyers != 0;
+            o.opponent = line % kLawyers + 1;
             try {
-                // The Game's own copy of the case, made once: simulateGame then need not compare it each game.
                 if (!haveCase) {
                     g.loadedCase = m_case;
+                    court.loadedCase = m_case;
                     haveCase = true;
                 }
-                simulateGame(g, g.loadedCase, o, poll);
+                BotPlayer bot(o.seed);
+                investigate(g, bot, g.loadedCase, o, poll);
+                for (int b = 0; b < kBotCount; ++b) {
+                    copyKeepingCase(court, g);
+                    BotPlayer player(bot);
+                    playTrial(court, player, kBots[b], poll);
+                    const int cell = (o.prosecution ? kBotCount * kLawyers : 0) + b * kLawyers + (o.opponent - 1);
+                    count(court, t, cell, planOf(cell));
+                    m_done.fetch_add(1, std::memory_order_relaxed);
+                }
+                stage.planner = nullptr;
             } catch (const Cancelled&) {
-                // The game in hand is dropped; the Game is not played again.
+                // The game in hand is dropped; the Games are not played again.
+                stage.planner = nullptr;
                 return;
             }
-            count(g, t, cell, plan);
-            m_done.fetch_add(1, std::memory_order_relaxed);
         }
     }
 
@@ -192,7 +216,7 @@ private:
     const QString m_fileName;
     const BalanceOptions m_options;
     const std::atomic<bool>* m_cancel;
-    const std::int64_t m_total;
+    const std::int64_t m_tasks;
     const int m_juryLawyer;
     std::atomic<std::int64_t> m_next{0};
     std::atomic<std::int64_t> m_done{0};
@@ -259,7 +283,7 @@ BalanceReport runBalance(const CaseFile& caseFile, const QString& caseFileName, 
     const CaseFile& shared = caseFile;
     Pool pool(shared, caseFileName, options, cancel);
     int threads = options.threads > 0 ? options.threads : int(std::thread::hardware_concurrency());
-    threads = int(std::clamp<std::int64_t>(threads, 1, pool.total()));
+    threads = int(std::clamp<std::int64_t>(threads, 1, pool.tasks()));
     std::vector<Tally> tallies(static_cast<size_t>(threads));
     std::mutex lock;
     std::condition_variable finished;

@@ -181,6 +181,14 @@ bool BotPlayer::officeWork(Game& g)
     return arrangeMeeting(g);
 }
 
+BotPlayer::BotPlayer(const BotPlayer& other)
+    : m_hands(other.m_hands == &other.m_ruleHands ? &m_ruleHands : other.m_hands), m_rnd(other.m_rnd),
+      m_discussed(other.m_discussed), m_examined(other.m_examined), m_searched(other.m_searched), m_called(other.m_called),
+      m_policeRead(other.m_policeRead), m_lawSearched(other.m_lawSearched), m_receivedAt(other.m_receivedAt),
+      m_placeCursor(other.m_placeCursor)
+{
+}
+
 bool BotPlayer::placeWork(Game& g)
 {
     for (int i = 0; i < int(g.personsPresent.size()); ++i) {

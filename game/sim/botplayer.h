@@ -40,7 +40,8 @@ private:
 class BotPlayer {
 public:
     explicit BotPlayer(std::uint64_t seed) : m_rnd(seed ^ 0x5bd1e995u) {}
-    BotPlayer(const BotPlayer&) = delete; // it points at its own rule hands
+    // A copy goes on exactly as the original would; it acts with its own rule hands when the original used its own.
+    BotPlayer(const BotPlayer& other);
     BotPlayer& operator=(const BotPlayer&) = delete;
     // The hands the bot acts with; the rule hands unless told otherwise. Not owned.
     void setHands(PlayerHands* hands) { m_hands = hands ? hands : &m_ruleHands; }
