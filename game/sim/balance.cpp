@@ -103,8 +103,8 @@ int lawyerOfLevel(const OpponentTable& table, int level)
     return 0;
 }
 
-// Games are handed out one at a time from a shared counter, cell after cell, so every worker stays busy to
-// the end; each worker keeps one Game and stage for all the games it plays.
+// Investigations (a side, a lawyer and a seed) are handed out one at a time from a shared counter, so every
+// worker stays busy to the end; each worker keeps its stage and Games for all the games it plays.
 class Pool {
 public:
     Pool(const CaseFile& c, const QString& fileName, const BalanceOptions& o, const std::atomic<bool>* cancel)
