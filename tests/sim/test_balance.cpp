@@ -195,8 +195,9 @@ TEST(Balance, CancelReturnsAtOnceEvenInTheMiddleOfAGame)
     const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(returned - cancelledAt).count();
     std::printf("cancel returned after %lld ms; one game takes %lld ms\n", (long long)late, (long long)std::chrono::duration_cast<std::chrono::milliseconds>(oneGame).count());
     // Well inside the game in hand: the polls reach into it. (Instrumented builds only keep the plain bound.)
-    if (kSlowdown == 1)
+    if (kSlowdown == 1) {
         EXPECT_LT(late, std::chrono::duration_cast<std::chrono::milliseconds>(oneGame).count() / 2);
+    }
     EXPECT_LT(late, 200 * kSlowdown) << "one game takes " << std::chrono::duration_cast<std::chrono::milliseconds>(oneGame).count() << " ms";
     EXPECT_TRUE(report.cancelled);
     EXPECT_FALSE(otherThread);
