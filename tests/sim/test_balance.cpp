@@ -183,7 +183,7 @@ TEST(Balance, CancelReturnsAtOnceEvenInTheMiddleOfAGame)
     bool otherThread = false;
     std::chrono::steady_clock::time_point cancelledAt;
     std::thread canceller([&] {
-        std::this_thread::sleep_for(oneGame / 2);
+        std::this_thread::sleep_for(oneGame / 4);
         cancelledAt = std::chrono::steady_clock::now();
         cancel = true;
     });
@@ -196,7 +196,8 @@ TEST(Balance, CancelReturnsAtOnceEvenInTheMiddleOfAGame)
     std::printf("cancel returned after %lld ms; one game takes %lld ms\n", (long long)late, (long long)std::chrono::duration_cast<std::chrono::milliseconds>(oneGame).count());
     // Well inside the game in hand: the polls reach into it. (Instrumented builds only keep the plain bound.)
     if (kSlowdown == 1) {
-        EXPECT_LT(late, std::chrono::duration_cast<std::chrono::milliseconds>(oneGame).count() / 2);
+        // Without polls inside the game, the first game (a task holds one or more) would run to its end.
+        EXPECT_LT(late, std::chrono::duration_cast<std::chrono::milliseconds>(oneGame).count() * 3 / 4);
     }
     EXPECT_LT(late, 200 * kSlowdown) << "one game takes " << std::chrono::duration_cast<std::chrono::milliseconds>(oneGame).count() << " ms";
     EXPECT_TRUE(report.cancelled);
