@@ -84,14 +84,13 @@ struct Tally {
 
 struct Cancelled {};
 
-// `to` becomes `from` but keeps its own copy of the case, which stays as it is.
-void copyKeepingCase(Game& to, Game& from)
+// `to` becomes `from` but keeps the case it holds; `from` holds none meanwhile (the case is handed over by
+// moving it, never copied).
+void copyKeepingCase(Game& to, const Game& from)
 {
-    CaseFile mine = std::move(to.loadedCase);
-    CaseFile theirs = std::move(from.loadedCase);
+    CaseFile held = std::move(to.loadedCase);
     to = from;
-    from.loadedCase = std::move(theirs);
-    to.loadedCase = std::move(mine);
+    to.loadedCase = std::move(held);
 }
 
 // The lawyer of the given level, or 0 when none has it.
@@ -148,8 +147,8 @@ public:
         o.female = m_options.female;
         o.untilVerdict = true;
         // The court bots play no part before the trial: each investigation is played once and every court bot
-        // goes on from a copy of it, as three separate games would have played it. Each Game holds its own copy
-        // of the case, made once, so no game compares or copies it again.
+        // goes on from a copy of it, as three separate games would have played it. The worker's one copy of the
+        // case, made once, moves to the court's Game for the trials and back, so no game compares or copies it.
         Game court;
         bool haveCase = false;
         for (;;) {
@@ -165,11 +164,11 @@ public:
             try {
                 if (!haveCase) {
                     g.loadedCase = m_case;
-                    court.loadedCase = m_case;
                     haveCase = true;
                 }
                 BotPlayer bot(o.seed);
                 investigate(g, bot, g.loadedCase, o, poll);
+                court.loadedCase = std::move(g.loadedCase);
                 for (int b = 0; b < kBotCount; ++b) {
                     copyKeepingCase(court, g);
                     BotPlayer player(bot);
@@ -178,6 +177,7 @@ public:
                     count(court, t, cell, planOf(cell));
                     m_done.fetch_add(1, std::memory_order_relaxed);
                 }
+                g.loadedCase = std::move(court.loadedCase);
                 stage.planner = nullptr;
             } catch (const Cancelled&) {
                 // The game in hand is dropped; the Games are not played again.
