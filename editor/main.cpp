@@ -50,13 +50,14 @@ const char kHelp[] =
     "  --balance CASE.qvx [--games N] [--seed N] [--json]\n"
     "                                     play the case headless on every core: the idle, diligent and\n"
     "                                     oracle court bots for both sides against each of the six\n"
-    "                                     lawyers, N games a cell (1000 unless given), game k of every\n"
-    "                                     cell on seed N+k (1 unless given), as quorvane --simulate\n"
-    "                                     numbers them. Prints the win rates (columns: the lawyers by\n"
-    "                                     level), the jury's mean tally per trial day (diligent bot\n"
-    "                                     against the level-5 lawyer), each keyword's questions in court\n"
-    "                                     and mean jury swing, and the targets a shipped case is held\n"
-    "                                     to; --json prints one JSON document instead.\n"
+    "                                     lawyers, N games a cell (1000 unless given), the same seeds\n"
+    "                                     in every cell: the seed given (1 unless given) and on, as\n"
+    "                                     quorvane --simulate --seed --games numbers them. Prints the\n"
+    "                                     win rates (columns: the lawyers by level), the jury's mean\n"
+    "                                     tally per trial day (diligent bot against the level-5\n"
+    "                                     lawyer), each keyword's questions in court and mean jury\n"
+    "                                     swing, and the targets a shipped case is held to; --json\n"
+    "                                     prints one JSON document instead.\n"
     "  --help, --version\n";
 
 int check(const QStringList& args)
