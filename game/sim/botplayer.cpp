@@ -181,12 +181,20 @@ bool BotPlayer::officeWork(Game& g)
     return arrangeMeeting(g);
 }
 
+BotPlayer::BotPlayer(const BotPlayer& other)
+    : m_hands(other.m_hands == &other.m_ruleHands ? &m_ruleHands : other.m_hands), m_rnd(other.m_rnd),
+      m_discussed(other.m_discussed), m_examined(other.m_examined), m_searched(other.m_searched), m_called(other.m_called),
+      m_policeRead(other.m_policeRead), m_lawSearched(other.m_lawSearched), m_receivedAt(other.m_receivedAt),
+      m_placeCursor(other.m_placeCursor)
+{
+}
+
 bool BotPlayer::placeWork(Game& g)
 {
     for (int i = 0; i < int(g.personsPresent.size()); ++i) {
         const int p = g.personsPresent[i];
-        for (int k : talkKeywords(g, p))
-            if (!m_discussed.count({p, k})) {
+        for (int k = 1; k <= g.loadedCase.keywordLast; ++k)
+            if (!m_discussed.has(p, k) && isTalkKeyword(g, p, k)) {
                 m_hands->choose(g, List::PersonsPresent, i);
                 m_hands->press(g, Button::Talk);
                 return g.talkOpen;
@@ -219,8 +227,8 @@ void BotPlayer::act(Game& g)
     const CareerState& s = g.career;
     if (g.talkOpen) {
         for (int k : g.talkList)
-            if (k >= 0 && !m_discussed.count({g.currentPerson, k})) {
-                m_discussed.insert({g.currentPerson, k});
+            if (k >= 0 && !m_discussed.has(g.currentPerson, k)) {
+                m_discussed.insert(g.currentPerson, k);
                 discuss(g, k);
                 return;
             }

@@ -20,10 +20,10 @@ int countFlags(const DynArray<qint16>& flags, int from = 0)
 }
 } // namespace
 
-void simulateGame(Game& g, const CaseFile& caseFile, const SimulationOptions& o, const std::function<void(Game&)>& afterAction)
+void investigate(Game& g, BotPlayer& bot, const CaseFile& caseFile, const SimulationOptions& o,
+                 const std::function<void(Game&)>& afterAction)
 {
     auto* stage = static_cast<HeadlessStage*>(g.stage);
-    BotPlayer bot(o.seed);
     stage->planner = [&bot](Game& game, Organiser& organiser) { bot.plan(game, organiser); };
     g.rnd.seed(o.seed);
     g.waitSpeed = 0;
@@ -35,8 +35,9 @@ void simulateGame(Game& g, const CaseFile& caseFile, const SimulationOptions& o,
     sheet.skill = o.skill;
     applyCharacter(g, sheet);
     // Sweeps play one case game after game: the copy left by the last game is kept when it still equals the
-    // case, which costs a comparison of shared texts instead of a copy of every one of them.
-    if (!(g.loadedCase == caseFile))
+    // case, which costs a comparison of shared texts instead of a copy of every one of them. The rules never
+    // change the case, so a caller handing the Game's own copy (the balance report's workers) skips even that.
+    if (&g.loadedCase != &caseFile && !(g.loadedCase == caseFile))
         g.loadedCase = caseFile;
     g.career.caseFileName = o.caseFileName;
     g.career.caseInProgress = 0;
@@ -49,11 +50,23 @@ void simulateGame(Game& g, const CaseFile& caseFile, const SimulationOptions& o,
     installOpponent(g);
     MorningNews(g);
     playUntilTrial(g, bot, afterAction);
-    if (o.untilVerdict) {
-        installCourtBot(*stage, o.courtBot);
-        playUntilVerdict(g, bot, afterAction);
-    }
-    stage->planner = nullptr;
+}
+
+void playTrial(Game& g, BotPlayer& bot, CourtBot courtBot, const std::function<void(Game&)>& afterAction)
+{
+    auto* stage = static_cast<HeadlessStage*>(g.stage);
+    stage->planner = [&bot](Game& game, Organiser& organiser) { bot.plan(game, organiser); };
+    installCourtBot(*stage, courtBot);
+    playUntilVerdict(g, bot, afterAction);
+}
+
+void simulateGame(Game& g, const CaseFile& caseFile, const SimulationOptions& o, const std::function<void(Game&)>& afterAction)
+{
+    BotPlayer bot(o.seed);
+    investigate(g, bot, caseFile, o, afterAction);
+    if (o.untilVerdict)
+        playTrial(g, bot, o.courtBot, afterAction);
+    static_cast<HeadlessStage*>(g.stage)->planner = nullptr;
 }
 
 QJsonObject simulationSummary(const Game& g, const SimulationOptions& o)

@@ -12,6 +12,7 @@
 namespace qv {
 
 struct Game;
+class BotPlayer;
 
 struct SimulationOptions {
     std::uint64_t seed = 1;
@@ -28,6 +29,13 @@ struct SimulationOptions {
 // Sets up `g` (whose stage must be a HeadlessStage) and plays until the trial morning (or the verdict).
 void simulateGame(Game& g, const CaseFile& caseFile, const SimulationOptions& options,
                   const std::function<void(Game&)>& afterAction = {});
+// The two halves of simulateGame, `bot` (seeded with the options' seed) playing both: the new career and the
+// investigation to the trial's first morning, then the trial with a court bot to the verdict. The court bot
+// plays no part before the trial, so a sweep may copy the Game and the bot in between and play every court
+// bot from one investigation. Both leave the stage's planner pointing at `bot`.
+void investigate(Game& g, BotPlayer& bot, const CaseFile& caseFile, const SimulationOptions& options,
+                 const std::function<void(Game&)>& afterAction = {});
+void playTrial(Game& g, BotPlayer& bot, CourtBot courtBot, const std::function<void(Game&)>& afterAction = {});
 QJsonObject simulationSummary(const Game& g, const SimulationOptions& options);
 
 } // namespace qv
