@@ -265,7 +265,10 @@ void BalanceWindow::showReport(const BalanceReport& report)
 {
     m_report = report;
     tblHeatMap->setReport(report);
-    lblReading->setText(balanceReading(report));
+    QString reading = balanceReading(report);
+    if (tblHeatMap->hasPartialCells())
+        reading += QStringLiteral("  *: some games of the cell reached no verdict (counted as not won).");
+    lblReading->setText(reading);
     picJuryChart->setDays(report.juryDefense, report.juryProsecution);
     showKeywords(report.keywords);
 }

@@ -78,6 +78,7 @@ void HeatMapWidget::setReport(const BalanceReport& report)
             lawyers.append({c.level, c.opponent});
     std::sort(lawyers.begin(), lawyers.end());
     clearContents();
+    m_partial = false;
     setColumnCount(lawyers.size());
     for (int col = 0; col < lawyers.size(); ++col) {
         auto* h = new QTableWidgetItem(QStringLiteral("Lawyer %1\nlevel %2").arg(lawyers[col].second).arg(lawyers[col].first));
@@ -110,8 +111,14 @@ void HeatMapWidget::setReport(const BalanceReport& report)
                 const int games = it == report.cells.cend() ? 0 : it->games;
                 item->setToolTip(QStringLiteral("%1: no game of %2 reached a verdict.").arg(who, locale.toString(games)));
             } else {
+                // The figure as the command line prints it; a star when some games reached no verdict.
                 const double rate = double(it->wins) / it->games;
-                item->setText(QStringLiteral("%1 %").arg(qRound(rate * 100)));
+                QString figure = QStringLiteral("%1%").arg(100.0 * rate, 0, 'f', 1);
+                if (it->verdicts < it->games) {
+                    figure += QLatin1Char('*');
+                    m_partial = true;
+                }
+                item->setText(figure);
                 item->setBackground(winRateColour(rate));
                 item->setToolTip(QStringLiteral("%1: %2 of %3 games won; %4 reached a verdict.")
                                      .arg(who, locale.toString(it->wins), locale.toString(it->games),

@@ -21,9 +21,14 @@ public:
     void setReport(const BalanceReport& report);
     // The lawyer shown in a column: its number as --simulate --opponent takes it, 0 for none.
     int columnOpponent(int column) const;
+    // True when a cell shown has games that reached no verdict (marked with a star).
+    bool hasPartialCells() const { return m_partial; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+private:
+    bool m_partial = false;
 };
 
 } // namespace qv::editor

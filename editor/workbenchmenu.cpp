@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -71,8 +72,10 @@ BalanceWindow& EditorWindow::balanceWindow()
     if (!frmBalance) {
         frmBalance = new BalanceWindow(this);
         // Each run plays the case as it stands then, unsaved edits included; the window keeps its own copy.
-        connect(frmBalance, &BalanceWindow::runRequested, this,
-                [this] { frmBalance->run(m_case, !m_fileName.isEmpty() ? m_fileName : m_loadedPath); });
+        // The games are told the file's bare name, as casewright --balance tells them.
+        connect(frmBalance, &BalanceWindow::runRequested, this, [this] {
+            frmBalance->run(m_case, QFileInfo(!m_fileName.isEmpty() ? m_fileName : m_loadedPath).fileName());
+        });
         frmBalance->move(frameGeometry().topRight() + QPoint(8, 0));
     }
     return *frmBalance;
