@@ -144,6 +144,9 @@ BalanceWindow::BalanceWindow(QWidget* parent) : QDialog(parent, Qt::Window), m_r
     tblKeywords->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblKeywords->setSortingEnabled(true);
     tblKeywords->verticalHeader()->setVisible(false);
+    tblKeywords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblKeywords->setWordWrap(false);
+    tblKeywords->setTextElideMode(Qt::ElideRight);
     tblKeywords->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     tblKeywords->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     tblKeywords->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
@@ -152,6 +155,7 @@ BalanceWindow::BalanceWindow(QWidget* parent) : QDialog(parent, Qt::Window), m_r
     split->addWidget(keywordPane);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    split->setSizes({600, 420});
     v->addWidget(split, 1);
 
     m_poll = new QTimer(this);

@@ -1,7 +1,9 @@
 #include "jurychartwidget.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,7 @@ void JuryChartWidget::setDays(const QList<BalanceJuryDay>& defense, const QList<
     };
     m_defense = sorted(defense);
     m_prosecution = sorted(prosecution);
+    m_set = true;
     update();
 }
 
@@ -61,6 +64,37 @@ JuryChartWidget::Frame JuryChartWidget::frameOf(bool prosecution) const
     f.lastDay = std::max(last, f.firstDay + 1);
     f.top = std::ceil(top / 5) * 5;
     return f;
+}
+
+QString JuryChartWidget::textAt(const QPoint& pos) const
+{
+    for (bool prosecution : {false, true})
+        for (const BalanceJuryDay& d : days(prosecution))
+            for (bool guilty : {false, true}) {
+                const QPointF at = pointOf(prosecution, guilty, d.trialDay);
+                if (QLineF(at, pos).length() <= 6)
+                    return QStringLiteral("%1, trial day %2: %3 jurors innocent, %4 guilty, the mean of %5 games")
+                        .arg(prosecution ? QStringLiteral("Prosecuting") : QStringLiteral("Defending"))
+                        .arg(d.trialDay)
+                        .arg(d.innocent, 0, 'f', 2)
+                        .arg(d.guilty, 0, 'f', 2)
+                        .arg(d.games);
+            }
+    return QString();
+}
+
+bool JuryChartWidget::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QString text = textAt(help->pos());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this);
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 QPointF JuryChartWidget::pointOf(bool prosecution, bool guilty, int trialDay) const
@@ -102,6 +136,17 @@ void JuryChartWidget::paintEvent(QPaintEvent*)
             p.drawText(QPointF(lx + 24, ly + fm.ascent() / 2 - 1), label);
             lx += 24 + fm.horizontalAdvance(label) + fm.height();
         }
+        int most = 0;
+        for (const BalanceJuryDay& d : days)
+            most = std::max(most, d.games);
+        auto thin = [most](const BalanceJuryDay& d) { return d.games < most * kThinShare; };
+        if (std::any_of(days.cbegin(), days.cend(), thin)) {
+            p.setPen(QPen(kAxis, 1.5));
+            p.setBrush(Qt::white);
+            p.drawEllipse(QPointF(lx + 4, ly), 3.5, 3.5);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(lx + 12, ly + fm.ascent() / 2 - 1), QStringLiteral("few games"));
+        }
         // Grid and axes: jurors up, trial days across.
         for (int n = 0; n <= f.top; n += 5) {
             const double y = f.plot.bottom() - f.plot.height() * n / f.top;
@@ -114,7 +159,8 @@ void JuryChartWidget::paintEvent(QPaintEvent*)
         p.setPen(kAxis);
         p.drawLine(f.plot.bottomLeft(), f.plot.topLeft());
         if (days.isEmpty()) {
-            p.drawText(f.plot, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("No trial day was reached."));
+            p.drawText(f.plot, Qt::AlignCenter | Qt::TextWordWrap,
+                       m_set ? QStringLiteral("No trial day was reached.") : QStringLiteral("Run the report to see the jury."));
             continue;
         }
         const int span = f.lastDay - f.firstDay;
@@ -139,10 +185,11 @@ void JuryChartWidget::paintEvent(QPaintEvent*)
             p.setPen(QPen(c, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.setBrush(Qt::NoBrush);
             p.drawPath(path);
-            p.setBrush(c);
-            p.setPen(Qt::white);
-            for (const BalanceJuryDay& d : days)
+            for (const BalanceJuryDay& d : days) {
+                p.setBrush(thin(d) ? QBrush(Qt::white) : QBrush(c));
+                p.setPen(thin(d) ? QPen(c, 1.5) : QPen(Qt::white));
                 p.drawEllipse(pointOf(prosecution, guilty, d.trialDay), 3.5, 3.5);
+            }
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace qv::editor {
 
@@ -76,7 +77,14 @@ BalanceWindow& EditorWindow::balanceWindow()
         connect(frmBalance, &BalanceWindow::runRequested, this, [this] {
             frmBalance->run(m_case, QFileInfo(!m_fileName.isEmpty() ? m_fileName : m_loadedPath).fileName());
         });
-        frmBalance->move(frameGeometry().topRight() + QPoint(8, 0));
+        // Beside the editor where the screen has room, else as far right as it fits.
+        QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+        if (const QScreen* s = screen()) {
+            const QRect room = s->availableGeometry();
+            at.setX(qMax(room.left(), qMin(at.x(), room.right() - frmBalance->width())));
+            at.setY(qMax(room.top(), qMin(at.y(), room.bottom() - frmBalance->height())));
+        }
+        frmBalance->move(at);
     }
     return *frmBalance;
 }

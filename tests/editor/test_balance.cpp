@@ -260,6 +260,10 @@ void TestBalance::juryChartPlacesTheMeans()
     QVERIFY(chart.pointOf(false, false, 1).x() < chart.width() / 2);
     QVERIFY(chart.pointOf(true, false, 1).x() > chart.width() / 2);
     QVERIFY(chart.pointOf(true, false, 2).isNull());
+    // A point's tooltip gives its day's figures.
+    const QString tip = chart.textAt(guilty2.toPoint());
+    QVERIFY2(tip.contains(QStringLiteral("trial day 2: 4.00 jurors innocent, 12.00 guilty, the mean of 10 games")), qPrintable(tip));
+    QCOMPARE(chart.textAt(QPoint(2, 2)), QString());
     // Nothing to draw draws without fault.
     chart.setDays({}, {});
     QVERIFY(!chart.grab().isNull());
