@@ -150,6 +150,7 @@ BalanceWindow::BalanceWindow(QWidget* parent) : QDialog(parent, Qt::Window), m_r
     tblKeywords->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     tblKeywords->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     tblKeywords->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    tblKeywords->sortByColumn(1, Qt::DescendingOrder);
     kv->addWidget(tblKeywords, 1);
     split->addWidget(chartPane);
     split->addWidget(keywordPane);
@@ -232,7 +233,12 @@ void BalanceWindow::showProgress()
     const int total = std::max(1, m_job->total.load());
     if (prgBalance->maximum() != total)
         prgBalance->setRange(0, total);
-    prgBalance->setValue(std::min(total, m_job->done.load()));
+    const int done = std::min(total, m_job->done.load());
+    prgBalance->setValue(done);
+    if (!m_job->cancel) {
+        const QLocale locale(QLocale::English);
+        lblStatus->setText(QStringLiteral("Played %1 of %2 games…").arg(locale.toString(done), locale.toString(total)));
+    }
 }
 
 void BalanceWindow::onFinished(const BalanceReport& report, qint64 stopMs)
@@ -257,8 +263,9 @@ void BalanceWindow::onFinished(const BalanceReport& report, qint64 stopMs)
                                .arg(report.error.toHtmlEscaped()));
     } else {
         showReport(report);
-        lblStatus->setText(QStringLiteral("%1 games, %2 a cell from seed %3, in %4 s.")
-                               .arg(locale.toString(report.gamesPerCell * int(report.cells.size())),
+        lblStatus->setText(QStringLiteral("%1%2 games, %3 a cell from seed %4, in %5 s.")
+                               .arg(report.caseFileName.isEmpty() ? QString() : report.caseFileName + QStringLiteral(": "),
+                                    locale.toString(report.gamesPerCell * int(report.cells.size())),
                                     locale.toString(report.gamesPerCell), QString::number(report.seed),
                                     locale.toString(m_clock.elapsed() / 1000.0, 'f', 1)));
     }

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLocale>
+#include <QPainter>
 
 #include <algorithm>
 #include <utility>
@@ -134,6 +135,16 @@ int HeatMapWidget::columnOpponent(int column) const
 {
     const QTableWidgetItem* h = horizontalHeaderItem(column);
     return h ? h->data(Qt::UserRole).toInt() : 0;
+}
+
+void HeatMapWidget::paintEvent(QPaintEvent* e)
+{
+    QTableWidget::paintEvent(e);
+    if (columnCount() > 0)
+        return;
+    QPainter p(viewport());
+    p.setPen(palette().color(QPalette::PlaceholderText));
+    p.drawText(viewport()->rect(), Qt::AlignCenter, QStringLiteral("The win rates show here once the games are played."));
 }
 
 QSize HeatMapWidget::sizeHint() const

@@ -160,7 +160,7 @@ void JuryChartWidget::paintEvent(QPaintEvent*)
         p.drawLine(f.plot.bottomLeft(), f.plot.topLeft());
         if (days.isEmpty()) {
             p.drawText(f.plot, Qt::AlignCenter | Qt::TextWordWrap,
-                       m_set ? QStringLiteral("No trial day was reached.") : QStringLiteral("Run the report to see the jury."));
+                       m_set ? QStringLiteral("No trial day was reached.") : QStringLiteral("The jury's mood shows here once the games are played."));
             continue;
         }
         const int span = f.lastDay - f.firstDay;
