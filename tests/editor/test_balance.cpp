@@ -11,6 +11,7 @@
 #include "testcase.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -99,6 +100,8 @@ private slots:
     void runPlaysTheEditedCaseOnAWorker();
     void cancelStopsQuicklyAndChangesNothing_data();
     void cancelStopsQuicklyAndChangesNothing();
+    void closingStopsTheRun_data();
+    void closingStopsTheRun();
     void tableEqualsTheCommandLine();
     void damagedCaseGivesAReport_data();
     void damagedCaseGivesAReport();
@@ -298,9 +301,19 @@ void TestBalance::runPlaysTheEditedCaseOnAWorker()
     });
     QCOMPARE(w.spnGames->value(), 1000);
     QCOMPARE(window->mnuBalance->shortcut(), QKeySequence(Qt::Key_F6));
-    QVERIFY(runFromMenu(250, 9, 5000));
-    QCOMPARE(seen, window->caseFile());
+    w.spnGames->setValue(250);
+    w.spnSeed->setValue(9);
+    QSignalSpy done(&w, &BalanceWindow::finished);
+    window->mnuBalance->trigger();
+    QVERIFY(w.isVisible() && w.isRunning());
+    QVERIFY(!w.cmdRun->isEnabled());
+    const CaseFile atStart = window->caseFile();
+    // The author goes on editing while the games are played: the run keeps the case as it was.
+    qobject_cast<QLineEdit*>(window->box(Box::Case, 0))->setText(QStringLiteral("Edited meanwhile"));
+    QVERIFY(done.wait(5000));
+    QCOMPARE(seen, atStart);
     QCOMPARE(seen.caseName, QStringLiteral("Not saved yet"));
+    QCOMPARE(window->caseFile().caseName, QStringLiteral("Edited meanwhile"));
     QCOMPARE(seenName, QStringLiteral("open.qvx"));
     QCOMPARE(seenOptions.games, 250);
     QCOMPARE(seenOptions.seed, std::uint64_t(9));
@@ -350,6 +363,43 @@ void TestBalance::cancelStopsQuicklyAndChangesNothing()
     QCOMPARE(fileBytes(openPath), onDisk);
     QVERIFY(window->isModified());
     QVERIFY(w.cmdRun->isEnabled());
+    // A run after the cancelled one plays to the end.
+    w.spnGames->setValue(2);
+    w.cmdRun->click();
+    QVERIFY(done.wait(60000));
+    QCOMPARE(w.report().cells.size(), 36);
+    QCOMPARE(w.report().gamesPerCell, 2);
+    QCOMPARE(w.tblHeatMap->columnCount(), 6);
+}
+
+void TestBalance::closingStopsTheRun_data()
+{
+    QTest::addColumn<bool>("editorToo");
+    QTest::newRow("the report window") << false;
+    QTest::newRow("the editor") << true;
+}
+
+void TestBalance::closingStopsTheRun()
+{
+    QFETCH(bool, editorToo);
+    openInWindow(shippedCase(QStringLiteral("villa")), QStringLiteral("villa.qvx"));
+    BalanceWindow& w = window->balanceWindow();
+    QSignalSpy done(&w, &BalanceWindow::finished);
+    window->mnuBalance->trigger();
+    QTest::qWait(100);
+    QVERIFY(w.isRunning());
+    QElapsedTimer clock;
+    clock.start();
+    if (editorToo) {
+        // The editor goes with its report window; the run must not outlive them.
+        window.reset();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        return;
+    }
+    w.close();
+    QVERIFY(done.wait(5000));
+    QVERIFY(!w.isVisible());
+    QVERIFY(w.lastStopMs() >= 0 && w.lastStopMs() <= 200);
 }
 
 void TestBalance::tableEqualsTheCommandLine()
