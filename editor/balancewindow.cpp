@@ -194,6 +194,7 @@ void BalanceWindow::run(const CaseFile& c, const QString& caseFileName)
     m_finished = false;
     m_stopMs = -1;
     m_clock.start();
+    setWindowTitle(caseFileName.isEmpty() ? QStringLiteral("Balance report") : QStringLiteral("Balance report: ") + caseFileName);
     setRunning(true);
     prgBalance->setRange(0, job->total);
     prgBalance->setValue(0);
@@ -255,8 +256,10 @@ void BalanceWindow::onFinished(const BalanceReport& report, qint64 stopMs)
     m_stopMs = stopMs;
     if (report.cancelled) {
         prgBalance->setValue(0);
-        lblStatus->setText(QStringLiteral("Cancelled after %1 of %2 games; the figures below are from the last full run, if any.")
-                               .arg(locale.toString(done), locale.toString(total)));
+        lblStatus->setText(QStringLiteral("Cancelled after %1 of %2 games; %3")
+                               .arg(locale.toString(done), locale.toString(total),
+                                    m_report.cells.isEmpty() ? QStringLiteral("nothing was counted.")
+                                                             : QStringLiteral("the figures below are those of the run before.")));
     } else if (!report.error.isEmpty()) {
         prgBalance->setValue(0);
         lblStatus->setText(QStringLiteral("<span style=\"color:#b71c1c\">The case cannot be played: %1</span>")
