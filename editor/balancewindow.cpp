@@ -295,7 +295,7 @@ void BalanceWindow::showKeywords(const QList<BalanceKeyword>& keywords)
     for (int row = 0; row < keywords.size(); ++row) {
         const BalanceKeyword& k = keywords[row];
         auto* name = new QTableWidgetItem(k.name.isEmpty() ? QStringLiteral("Keyword %1").arg(k.keyword) : k.name);
-        name->setToolTip(QStringLiteral("Keyword %1").arg(k.keyword));
+        name->setToolTip(QStringLiteral("Keyword %1: %2").arg(k.keyword).arg(name->text()));
         name->setData(Qt::UserRole, k.keyword);
         tblKeywords->setItem(row, 0, name);
         tblKeywords->setItem(row, 1, new FigureItem(locale.toString(k.asked), k.asked));
