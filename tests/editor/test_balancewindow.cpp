@@ -500,4 +500,4 @@ void TestBalance::damagedCaseGivesAReport()
 }
 
 QTEST_MAIN(TestBalance)
-#include "test_balance.moc"
+#include "test_balancewindow.moc"
