@@ -32,6 +32,7 @@ class HotspotSketch;
 class HotspotPicture;
 struct HotspotCorners;
 class ClueMapWindow;
+class BalanceWindow;
 class CasePlayer;
 
 // A control array: elements by index, as the window's boxes are numbered.
@@ -77,9 +78,10 @@ public slots:
     void mnuHowto_Click();
     void mnuAbout_Click();
     void mnuCheck_Click();
-    // The author's workbench (workbenchmenu.cpp): play the case being edited, draw its clue map.
+    // The author's workbench (workbenchmenu.cpp): play the case being edited, its balance, its clue map.
     void mnuPlay_Click();
     void mnuClueMap_Click();
+    void mnuBalance_Click();
     void Command5_Click();
     // The colour chosen in a colour dialog, written into the colour box as the case keeps it.
     void cmdPickColor_Click();
@@ -213,6 +215,9 @@ public:
     QAction* mnuPlayProsecution = nullptr;
     QAction* mnuClueMap = nullptr;
     ClueMapWindow* frmClueMap = nullptr;
+    QAction* mnuBalance = nullptr;
+    BalanceWindow* frmBalance = nullptr;
+    BalanceWindow& balanceWindow(); // made on first use, hidden
     // Starts the game for Play this case; tests replace its launcher.
     CasePlayer& casePlayer() { return *m_player; }
 
