@@ -24,14 +24,22 @@ QString PersonName(const Game& g, int person)
 // These run for every line spoken in court: built in one allocation each.
 QString PersonPicturePath(const Game& g, int person)
 {
-    const QString entry = personEntry(g, person);
-    const QStringView code = entry.size() >= 3 ? QStringView(entry).right(3) : QStringView();
-    return QLatin1Char('\\') % code % QLatin1String(".jpg");
+    return portraitFileOfEntry(personEntry(g, person));
 }
 
 QString personVoiceSet(const Game& g, int person)
 {
-    const QString entry = personEntry(g, person);
+    return voiceSetOfEntry(personEntry(g, person));
+}
+
+QString portraitFileOfEntry(const QString& entry)
+{
+    const QStringView code = entry.size() >= 3 ? QStringView(entry).right(3) : QStringView();
+    return QLatin1Char('\\') % code % QLatin1String(".jpg");
+}
+
+QString voiceSetOfEntry(const QString& entry)
+{
     return entry.size() >= 3 ? entry.mid(entry.size() - 3, 2) : QString();
 }
 

@@ -80,6 +80,12 @@ double& readingRef()
 
 } // namespace
 
+QColor caseTextColor(qint32 stored)
+{
+    const quint32 c = quint32(stored);
+    return QColor(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff));
+}
+
 QPixmap placeholderPicture(const QString& name, QSize size)
 {
     QPixmap pm(size.isValid() && !size.isEmpty() ? size : QSize(64, 64));
@@ -104,7 +110,7 @@ QPixmap loadPicture(const QString& name, QSize placeholderSize)
     if (QString(name).remove(QLatin1Char('\\')).trimmed().isEmpty())
         return QPixmap();
     const QString file = pictureFileName(name);
-    const QString path = resolveProgramFile(file);
+    const QString path = resolvePicture(caseFolder(), name);
     QPixmap pm;
     // The twin is looked for beside the file found, never elsewhere: a case's own picture wins over the
     // program's large one of the same name.

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures, sounds and waits for the screens. A missing picture shows as a visible placeholder and a
 // missing sound as silence; either is reported once per name on standard error, never stopping the game.
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 
@@ -21,6 +22,10 @@ QString largePictureName(const QString& path);
 void reloadPictures(QWidget* root);
 // The path of a media file of the program folder, or "" (reported once) when it is missing.
 QString mediaPath(const QString& name, const QString& extension);
+
+// The colour a case's textColor stands for: red in the lowest byte, then green and blue; the highest byte is
+// not read.
+QColor caseTextColor(qint32 stored);
 
 // The placeholder drawn for a missing picture: dark grey, a frame and the missing name.
 QPixmap placeholderPicture(const QString& name, QSize size);
