@@ -1,6 +1,8 @@
 #pragma once
 // frmEditor: the case editor's window. Holds one case, shows its fields in text boxes on four tab pages and
 // walks its lists with six SlideText selectors; every edit goes straight into the case.
+// Each page and panel is built in its own file: casetab, trialtab, personstab, keywordstab, helppanel,
+// checkpanel and workbenchmenu; this class's own file holds the boxes, the selectors and the files.
 #include "casebinding.h"
 #include "casefile.h"
 #include "editorprompts.h"
