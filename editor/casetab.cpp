@@ -2,6 +2,8 @@
 #include "editorparts.h"
 #include "editorwindow.h"
 #include "textboxes.h"
+#include "colourswatch.h"
+#include "picturepreview.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,7 +24,7 @@ QWidget* EditorWindow::buildCasePage()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* f1 = new QVBoxLayout(Frame1);
     f1->addWidget(makeBox(Box::Planet, 0));
-    f1->addWidget(makeBox(Box::Planet, 1));
+    f1->addWidget(withPicturePreview(makeBox(Box::Planet, 1), m_media, QStringLiteral("picPlanetPreview")));
     f1->addWidget(makeBox(Box::Planet, 2), 1);
     auto* races = new QHBoxLayout;
     for (int i = 3; i <= 5; ++i) {
@@ -38,7 +40,7 @@ QWidget* EditorWindow::buildCasePage()
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto* f2 = new QVBoxLayout(Frame2);
     f2->addWidget(makeBox(Box::Case, 0));
-    f2->addWidget(makeBox(Box::Case, 1));
+    f2->addWidget(withPicturePreview(makeBox(Box::Case, 1), m_media, QStringLiteral("picCasePreview")));
     for (int i = 2; i <= 4; ++i)
         f2->addWidget(makeBox(Box::Case, i), 1);
     auto* row = new QHBoxLayout;
@@ -49,6 +51,7 @@ QWidget* EditorWindow::buildCasePage()
     QWidget* colour = makeBox(Box::Case, 6);
     colour->setFixedWidth(kNumberWidth * 2);
     row->addWidget(colour);
+    row->addWidget(swatchFor(colour));
     Command5 = new QPushButton(QStringLiteral("RGB"), Frame2);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setToolTip(QStringLiteral("Make the colour from red, green and blue"));

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -111,6 +112,18 @@ void EditorWindow::mnuCheck_Click()
         dlg->resize(520, 360);
         dlg->move(frameGeometry().topRight() + QPoint(8, 0));
     }
+    refreshProblems();
+    frmProblems->show();
+    frmProblems->raise();
+}
+
+void EditorWindow::refreshProblems()
+{
+    if (!lstProblems)
+        return;
+    // Run again after an edit, the list keeps the author's place.
+    const int row = lstProblems->currentRow();
+    const int scrolled = lstProblems->verticalScrollBar()->value();
     m_problems = checkCaseFully(m_case, mediaFolder());
     lstProblems->clear();
     int errors = 0;
@@ -137,8 +150,10 @@ void EditorWindow::mnuCheck_Click()
                                             "Double-click a line to go there.")
                                  .arg(errors)
                                  .arg(warnings));
-    frmProblems->show();
-    frmProblems->raise();
+    if (row >= 0 && row < lstProblems->count())
+        lstProblems->setCurrentRow(row);
+    lstProblems->verticalScrollBar()->setValue(scrolled);
+    emit problemsChecked();
 }
 
 void EditorWindow::showProblem(const CaseProblem& problem)

@@ -1,6 +1,7 @@
 #include "editorwindow.h"
 
 #include "aboutbox.h"
+#include "casemedia.h"
 #include "cluemapwindow.h"
 #include "editorparts.h"
 #include "playcase.h"
@@ -22,6 +23,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace qv::editor {
 namespace {
@@ -131,6 +133,7 @@ EditorWindow::EditorWindow(EditorPrompts* prompts, QWidget* parent)
     CommonDialog1->setNameFilter(QStringLiteral("Case File (*.qvx)"));
 
     m_case = newCaseFile();
+    m_media = new CaseMedia([this] { return m_loadedPath; }, this);
     buildMenus();
     buildPages();
     buildHelpPanel();
@@ -140,6 +143,18 @@ EditorWindow::EditorWindow(EditorPrompts* prompts, QWidget* parent)
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(narrowWidth() / 2, kWindowHeight / 2));
     lblHelp->setText(helpFileText(0));
+
+    auto* recheck = new QTimer(this);
+    recheck->setSingleShot(true);
+    recheck->setInterval(600);
+    connect(this, &EditorWindow::caseEdited, recheck, qOverload<>(&QTimer::start));
+    // A list that grows is an edit too.
+    for (QWidget* list : {SlideText1, SlideText2, SlideText3, SlideText4, SlideText5})
+        connect(list, SIGNAL(NewMax(int)), recheck, SLOT(start()));
+    connect(recheck, &QTimer::timeout, this, [this] {
+        if (frmProblems && frmProblems->isVisible())
+            refreshProblems();
+    });
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -338,8 +353,10 @@ void EditorWindow::boxEdited(Box array, int index)
     QWidget* w = box(array, index);
     const Selection s = selection();
     const StoreResult r = storeBox(m_case, s, array, index, boxText(w));
-    if (r == StoreResult::Stored)
+    if (r == StoreResult::Stored) {
         m_modified = true;
+        emit caseEdited();
+    }
     // A number the field cannot take stays in the box but not in the case: show it in red until mended.
     const BoxSpec* spec = findBox(array, index);
     if (spec->kind == Conversion::Byte || spec->kind == Conversion::Int16 || spec->kind == Conversion::Int32)
@@ -358,6 +375,7 @@ void EditorWindow::markRejected(QWidget* w, bool rejected)
 
 void EditorWindow::redraw()
 {
+    m_media->refresh();
     const Selection s = selection();
     for (const auto& [array, index] : kRedrawOrder)
         if (const auto text = qv::editor::boxText(m_case, s, array, index))
@@ -443,6 +461,7 @@ bool EditorWindow::writeCase(const QString& path)
     }
     m_modified = false;
     m_loadedPath = path;
+    m_media->refresh();
     return true;
 }
 

@@ -29,6 +29,7 @@ namespace qv::editor {
 class HotspotSketch;
 class ClueMapWindow;
 class CasePlayer;
+class CaseMedia;
 
 // A control array: elements by index, as the window's boxes are numbered.
 using BoxArray = QMap<int, QWidget*>;
@@ -81,6 +82,11 @@ public slots:
     // Brings the tab and items of a problem into view.
     void showProblem(const qv::CaseProblem& problem);
 
+signals:
+    // An edit changed the case; the open Check case panel runs again a moment after the last one.
+    void caseEdited();
+    void problemsChecked();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -124,6 +130,7 @@ private:
     void setWindowWidth(int width);
     QString helpFileText(int tab) const;
     QString mediaFolder() const;
+    void refreshProblems();
 
     EditorPrompts* m_prompts;
     std::unique_ptr<EditorPrompts> m_ownPrompts;
@@ -182,11 +189,14 @@ public:
     ClueMapWindow* frmClueMap = nullptr;
     // Starts the game for Play this case; tests replace its launcher.
     CasePlayer& casePlayer() { return *m_player; }
+    // Where the previews beside the boxes find the case's pictures and voices.
+    CaseMedia* caseMedia() const { return m_media; }
 
 private:
     QScrollArea* m_helpScroll = nullptr;
     QList<CheckFinding> m_problems;
     std::unique_ptr<CasePlayer> m_player;
+    CaseMedia* m_media = nullptr;
 };
 
 // The program's picture, drawn rather than shipped.

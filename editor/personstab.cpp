@@ -2,6 +2,8 @@
 #include "editorparts.h"
 #include "editorwindow.h"
 #include "textboxes.h"
+#include "picturepreview.h"
+#include "voicesample.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,7 +23,7 @@ QWidget* EditorWindow::buildPersonsPage()
     SlideText2 = makeSelector("SlideText2", "Current person", true);
     g5->addWidget(SlideText2, 0, 0);
     g5->addWidget(makeBox(Box::Persons, 0), 0, 1);
-    g5->addWidget(makeBox(Box::Persons, 1), 0, 2, 1, 2);
+    g5->addWidget(withPersonPreviews(makeBox(Box::Persons, 1), m_media), 0, 2, 1, 2);
     g5->addWidget(caption(QStringLiteral("days after start"), Frame5), 1, 2, Qt::AlignRight);
     g5->addWidget(makeBox(Box::Persons, 3), 1, 3);
     g5->addWidget(caption(QStringLiteral("place index"), Frame5), 2, 2, Qt::AlignRight);
@@ -36,7 +38,7 @@ QWidget* EditorWindow::buildPersonsPage()
     g6->addWidget(SlideText3, 0, 0);
     g6->addWidget(makeBox(Box::Places, 7), 0, 1);
     g6->addWidget(makeBox(Box::Places, 0), 0, 2, 1, 2);
-    g6->addWidget(makeBox(Box::Places, 1), 1, 2, 1, 2);
+    g6->addWidget(withPicturePreview(makeBox(Box::Places, 1), m_media, QStringLiteral("picPlacePreview")), 1, 2, 1, 2);
     SlideText4 = makeSelector("SlideText4", "Current hotspot", true);
     g6->addWidget(SlideText4, 2, 0);
     g6->addWidget(makeBox(Box::Places, 2), 2, 1);

@@ -2,6 +2,7 @@
 #include "editorparts.h"
 #include "editorwindow.h"
 #include "textboxes.h"
+#include "picturepreview.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,7 +20,7 @@ QWidget* EditorWindow::buildTrialPage()
     Frame3->setObjectName(QStringLiteral("Frame3"));
     auto* g = new QGridLayout(Frame3);
     g->addWidget(makeBox(Box::Trial, 0), 0, 0);
-    g->addWidget(makeBox(Box::Trial, 1), 0, 1);
+    g->addWidget(withPicturePreview(makeBox(Box::Trial, 1), m_media, QStringLiteral("picJudgePreview"), QSize(45, 48), judgePictureName), 0, 1);
     g->addWidget(makeBox(Box::Trial, 2), 1, 0, 1, 2);
     g->addWidget(makeBox(Box::Trial, 3), 2, 0, 1, 2);
     g->addWidget(makeBox(Box::Trial, 4), 3, 0, 1, 2);

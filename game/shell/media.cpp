@@ -103,11 +103,14 @@ QPixmap placeholderPicture(const QString& name, QSize size)
     return pm;
 }
 
+bool namesNoPicture(const QString& name)
+{
+    return QString(name).remove(QLatin1Char('\\')).trimmed().isEmpty();
+}
+
 QPixmap loadPicture(const QString& name, QSize placeholderSize)
 {
-    // An empty name means no picture at all (a computer window not yet opened, a case that names none):
-    // nothing is shown and nothing is missing.
-    if (QString(name).remove(QLatin1Char('\\')).trimmed().isEmpty())
+    if (namesNoPicture(name))
         return QPixmap();
     const QString file = pictureFileName(name);
     const QString path = resolvePicture(caseFolder(), name);

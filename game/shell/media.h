@@ -12,6 +12,9 @@ namespace qv {
 // twice-as-large twin beside it ("court@2x.jpg") is taken where there is one, with a device pixel ratio of 2,
 // so it keeps the size of the picture it stands for.
 QPixmap loadPicture(const QString& name, QSize placeholderSize = QSize(800, 600));
+// A name that is empty but for blanks and backslashes means no picture at all (a computer window not yet
+// opened, a case that names none): loadPicture shows nothing and nothing is missing.
+bool namesNoPicture(const QString& name);
 // Large pictures are on while the stage is drawn at more than 1.25 times its size; the stage sets this.
 bool largePictures();
 void setLargePictures(bool on);

@@ -1,0 +1,139 @@
+#include "voicesample.h"
+
+#include "audio.h"
+#include "casemedia.h"
+#include "persons.h"
+#include "picturepreview.h"
+#include "programfolder.h"
+
+#include <QAudioDevice>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMediaDevices>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QStyle>
+
+namespace qv::editor {
+
+VoiceSample::VoiceSample(CaseMedia* media, QWidget* parent) : QWidget(parent), m_media(media)
+{
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(0, 0, 0, 0);
+    m_button = new QPushButton(QStringLiteral("Voice"), this);
+    m_button->setObjectName(QStringLiteral("cmdVoiceSample"));
+    m_button->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    h->addWidget(m_button);
+    m_message = new QLabel;
+    m_message->setObjectName(QStringLiteral("lblVoiceSample"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setWordWrap(true);
+    QPalette pal = m_message->palette();
+    pal.setColor(QPalette::WindowText, QColor(170, 0, 0));
+    m_message->setPalette(pal);
+    m_message->hide();
+    connect(m_button, &QPushButton::clicked, this, &VoiceSample::play);
+    setEntry(QString());
+}
+
+VoiceSample::~VoiceSample()
+{
+    disconnect(m_second);
+    if (m_message && !m_message->parent())
+        delete m_message;
+}
+
+void VoiceSample::follow(QLineEdit* personBox)
+{
+    connect(personBox, &QLineEdit::textChanged, this, &VoiceSample::setEntry);
+    setEntry(personBox->text());
+}
+
+void VoiceSample::setEntry(const QString& entry)
+{
+    m_set = voiceSetOfEntry(entry);
+    m_button->setToolTip(m_set.isEmpty() ? QStringLiteral("Play the voice set of the person's code")
+                                         : QStringLiteral("Play the voice set \"%1\"").arg(m_set));
+    say(QString());
+}
+
+void VoiceSample::setAudio(Audio* audio)
+{
+    disconnect(m_second);
+    m_audio = audio;
+}
+
+QString VoiceSample::message() const
+{
+    return m_message ? m_message->text() : QString();
+}
+
+void VoiceSample::say(const QString& message)
+{
+    if (m_message) {
+        m_message->setText(message);
+        m_message->setVisible(!message.isEmpty());
+    }
+    if (!message.isEmpty())
+        emit messageShown(message);
+}
+
+void VoiceSample::play()
+{
+    if (m_set.isEmpty()) {
+        say(QStringLiteral("No voice: the entry ends in no code of race, sex and picture (\"zm1\")."));
+        return;
+    }
+    const QString first = m_set + QLatin1Char('1');
+    const QString file = first + QStringLiteral(".wav");
+    const QString path = m_media ? m_media->resolveSound(first) : resolveCaseFile(QString(), first, QStringLiteral(".wav"));
+    if (path.isEmpty()) {
+        const QString folders = m_media ? m_media->lookedIn() : QDir::toNativeSeparators(programFolder());
+        say(QStringLiteral("No voice set \"%1\": %2 is not in %3.").arg(m_set, file, folders));
+        return;
+    }
+    const bool output = m_outputCheck ? m_outputCheck() : !QMediaDevices::defaultAudioOutput().isNull();
+    if (!output) {
+        say(QStringLiteral("No sound output is available: the voice cannot be played."));
+        return;
+    }
+    if (!m_audio)
+        m_audio = new Audio(false, nullptr, this);
+    say(QString());
+    // As in a spoken line: the set's first sample, then its second.
+    disconnect(m_second);
+    Audio* audio = m_audio;
+    const QString set = m_set;
+    m_second = connect(audio->Voice(1), &AudioChannel::endOfMedia, this, [this, audio, set] {
+        disconnect(m_second);
+        if (m_audio == audio)
+            audio->playVoiceClip(set + QLatin1Char('2'));
+    });
+    audio->playVoiceClip(first);
+}
+
+QWidget* withPersonPreviews(QWidget* personBox, CaseMedia* media)
+{
+    auto* piece = new QWidget;
+    auto* g = new QGridLayout(piece);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->addWidget(personBox, 0, 0, Qt::AlignVCenter);
+    auto* portrait = new PicturePreview(media, QSize(45, 48), piece);
+    portrait->setObjectName(QStringLiteral("picPortraitPreview"));
+    portrait->setNameOf(portraitName);
+    auto* voice = new VoiceSample(media, piece);
+    voice->setObjectName(QStringLiteral("VoiceSample"));
+    if (auto* line = qobject_cast<QLineEdit*>(personBox)) {
+        portrait->follow(line);
+        voice->follow(line);
+    }
+    g->addWidget(portrait, 0, 1);
+    g->addWidget(voice, 0, 2, Qt::AlignVCenter);
+    g->addWidget(voice->messageLabel(), 1, 0, 1, 3);
+    g->setColumnStretch(0, 1);
+    return piece;
+}
+
+} // namespace qv::editor
