@@ -34,6 +34,23 @@ QPixmap emptyFrame(QSize size, const QPalette& palette)
 
 } // namespace
 
+QPixmap previewPlaceholder(const QString& name, QSize size)
+{
+    // The game's mark for a missing picture, with the name on a band across it: at this size the game's
+    // own lettering would be lost in the cross.
+    QPixmap pm = placeholderPicture(QString(), size);
+    QPainter p(&pm);
+    QFont f = p.font();
+    f.setPixelSize(qBound(8, size.height() / 5, 11));
+    p.setFont(f);
+    const QFontMetrics metrics(f);
+    const QRect band(2, (size.height() - metrics.height()) / 2 - 1, size.width() - 4, metrics.height() + 2);
+    p.fillRect(band, QColor(48, 48, 56));
+    p.setPen(Qt::white);
+    p.drawText(band, Qt::AlignCenter, metrics.elidedText(name, Qt::ElideMiddle, band.width() - 2));
+    return pm;
+}
+
 PicturePreview::PicturePreview(CaseMedia* media, QSize size, QWidget* parent)
     : QLabel(parent), m_media(media), m_size(size)
 {
@@ -72,7 +89,10 @@ void PicturePreview::showPicture()
         if (!image.isNull())
             shown = QPixmap::fromImage(image);
     }
-    const QString file = pictureFileName(m_name);
+    // Named as the author would look for it: "zm1.jpg", not "\\zm1.jpg".
+    QString file = pictureFileName(m_name);
+    while (file.startsWith(QLatin1Char('\\')) || file.startsWith(QLatin1Char('/')))
+        file.remove(0, 1);
     const QString folders = m_media ? m_media->lookedIn() : QDir::toNativeSeparators(programFolder());
     if (shown.isNull()) {
         if (none) {
@@ -86,7 +106,7 @@ void PicturePreview::showPicture()
             setToolTip(QStringLiteral("%1 cannot be read as a picture.").arg(QDir::toNativeSeparators(m_path)));
             m_path.clear();
         }
-        shown = none ? emptyFrame(m_size, palette()) : placeholderPicture(m_missingText, m_size);
+        shown = none ? emptyFrame(m_size, palette()) : previewPlaceholder(m_missingText, m_size);
     } else {
         m_missingText.clear();
         setToolTip(QDir::toNativeSeparators(m_path));

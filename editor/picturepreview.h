@@ -51,6 +51,9 @@ private:
 QWidget* withPicturePreview(QWidget* box, CaseMedia* media, const QString& name, QSize size = QSize(64, 48),
                             PicturePreview::NameOf nameOf = {});
 
+// The placeholder a preview shows for the missing picture `name`.
+QPixmap previewPlaceholder(const QString& name, QSize size);
+
 // What the judge-picture box (a number) and a person's entry name as pictures: "judge3", the portrait of
 // the entry's code ("Rix Valozm1": "\\zm1.jpg"); "" when they name none.
 QString judgePictureName(const QString& boxText);

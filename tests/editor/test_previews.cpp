@@ -182,6 +182,7 @@ void TestPreviews::previewShowsThePictureTheGameWouldShow_data()
     QTest::newRow("a name with its extension") << true << "frame.png" << "program/frame.png" << "";
     QTest::newRow("the case's picture, case unsaved") << false << "own" << "" << "own.jpg";
     QTest::newRow("missing") << true << "nothere" << "" << "nothere.jpg";
+    QTest::newRow("missing, named from the root") << true << "\\gone" << "" << "gone.jpg";
     QTest::newRow("no climbing out of the folder") << true << "..\\secret" << "" << "..\\secret.jpg";
     QTest::newRow("no climbing out, slash") << true << "../secret" << "" << "../secret.jpg";
     QTest::newRow("dot dot alone") << true << ".." << "" << "...jpg";
@@ -209,8 +210,10 @@ void TestPreviews::previewShowsThePictureTheGameWouldShow()
     QCOMPARE(preview.missingText(), shown);
     if (file.isEmpty()) {
         if (shown != QLatin1String("no picture")) {
-            // The game's own placeholder, naming the missing file; the tip says where it was looked for.
-            QCOMPARE(preview.pixmap().toImage(), placeholderPicture(shown, QSize(64, 48)).toImage());
+            // The game's mark for a missing picture, naming the file; the tip says where it was looked for.
+            const QImage image = preview.pixmap().toImage();
+            QCOMPARE(image, previewPlaceholder(shown, QSize(64, 48)).toImage());
+            QCOMPARE(image.pixelColor(1, 1), placeholderPicture(QString(), QSize(64, 48)).toImage().pixelColor(1, 1));
             QVERIFY2(preview.toolTip().contains(QDir::toNativeSeparators(program())), qPrintable(preview.toolTip()));
         }
         return;
@@ -241,7 +244,7 @@ void TestPreviews::previewsBesideTheWindowsBoxesFollowTyping_data()
     QTest::newRow("judge not a number") << "txtTrial(1)" << "picJudgePreview" << "x" << "" << "no picture";
     QTest::newRow("place picture") << "txtPlaces(1)" << "picPlacePreview" << "office" << "case/office.jpg" << "";
     QTest::newRow("portrait of the code") << "txtPersons(1)" << "picPortraitPreview" << "Kob Rulzm2" << "program/zm2.jpg" << "";
-    QTest::newRow("portrait missing") << "txtPersons(1)" << "picPortraitPreview" << "Kob Ruldf9" << "" << "\\df9.jpg";
+    QTest::newRow("portrait missing") << "txtPersons(1)" << "picPortraitPreview" << "Kob Ruldf9" << "" << "df9.jpg";
     QTest::newRow("entry without a code") << "txtPersons(1)" << "picPortraitPreview" << "Ko" << "" << "no picture";
 }
 
