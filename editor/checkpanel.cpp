@@ -13,9 +13,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QThread>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace qv::editor {
 
@@ -119,12 +122,44 @@ void EditorWindow::mnuCheck_Click()
 
 void EditorWindow::refreshProblems()
 {
+    ++m_checkRun; // a check still running on the worker is older than this one
+    showProblems(checkCaseFully(m_case, mediaFolder()));
+}
+
+void EditorWindow::recheckProblems()
+{
+    if (!frmProblems || !frmProblems->isVisible())
+        return;
+    const int run = ++m_checkRun;
+    // One worker at a time: when it ends, a newer edit starts the next.
+    if (m_checkThread && m_checkThread->isRunning())
+        return;
+    // The largest cases take a good part of a second to check: the author types on meanwhile.
+    auto found = std::make_shared<QList<CheckFinding>>();
+    QThread* worker = QThread::create([found, c = m_case, folder = mediaFolder()] { *found = checkCaseFully(c, folder); });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, this, [this, run, found] {
+        // Finished is said at the worker's very end: this wait returns at once, and a next one may start.
+        if (m_checkThread)
+            m_checkThread->wait();
+        m_checkThread.clear();
+        if (run != m_checkRun)
+            recheckProblems();
+        else if (frmProblems->isVisible())
+            showProblems(*found);
+    });
+    m_checkThread = worker;
+    worker->start();
+}
+
+void EditorWindow::showProblems(const QList<CheckFinding>& found)
+{
     if (!lstProblems)
         return;
     // Run again after an edit, the list keeps the author's place.
     const int row = lstProblems->currentRow();
     const int scrolled = lstProblems->verticalScrollBar()->value();
-    m_problems = checkCaseFully(m_case, mediaFolder());
+    m_problems = found;
     lstProblems->clear();
     int errors = 0;
     for (int i = 0; i < m_problems.size(); ++i) {

@@ -23,6 +23,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 
 namespace qv::editor {
@@ -151,13 +152,14 @@ EditorWindow::EditorWindow(EditorPrompts* prompts, QWidget* parent)
     // A list that grows is an edit too.
     for (QWidget* list : {SlideText1, SlideText2, SlideText3, SlideText4, SlideText5})
         connect(list, SIGNAL(NewMax(int)), recheck, SLOT(start()));
-    connect(recheck, &QTimer::timeout, this, [this] {
-        if (frmProblems && frmProblems->isVisible())
-            refreshProblems();
-    });
+    connect(recheck, &QTimer::timeout, this, &EditorWindow::recheckProblems);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow()
+{
+    if (m_checkThread)
+        m_checkThread->wait();
+}
 
 void EditorWindow::buildMenus()
 {

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 
 #include <memory>
 
@@ -23,6 +24,7 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
+class QThread;
 
 namespace qv::editor {
 
@@ -130,7 +132,10 @@ private:
     void setWindowWidth(int width);
     QString helpFileText(int tab) const;
     QString mediaFolder() const;
+    // Runs the check now, or (after an edit) on a worker with a copy of the case, showing only the newest.
     void refreshProblems();
+    void recheckProblems();
+    void showProblems(const QList<CheckFinding>& found);
 
     EditorPrompts* m_prompts;
     std::unique_ptr<EditorPrompts> m_ownPrompts;
@@ -197,6 +202,8 @@ private:
     QList<CheckFinding> m_problems;
     std::unique_ptr<CasePlayer> m_player;
     CaseMedia* m_media = nullptr;
+    int m_checkRun = 0;
+    QPointer<QThread> m_checkThread;
 };
 
 // The program's picture, drawn rather than shipped.

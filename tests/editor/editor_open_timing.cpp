@@ -48,6 +48,12 @@ int main(int argc, char** argv)
         app.processEvents();
         std::printf("run %d: open %.0f ms (shown after %.0f ms)\n", run, load, ms(t));
     }
+    // The Check case panel runs again after every pause in typing: what one run costs.
+    for (int run = 1; run <= 2; ++run) {
+        t.restart();
+        w.mnuCheck_Click();
+        std::printf("check case, run %d: %.0f ms\n", run, ms(t));
+    }
     const std::pair<const char*, int> walks[] = {{"SlideText1", 200}, {"SlideText2", 200}, {"SlideText3", 200},
                                                  {"SlideText4", 9},   {"SlideText5", 200}, {"SlideText6", 200}};
     for (const auto& [name, to] : walks) {

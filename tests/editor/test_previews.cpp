@@ -470,11 +470,22 @@ void TestPreviews::checkPanelRunsAgainAMomentAfterAnEdit()
     QTest::qWait(800);
     QCOMPARE(checked.count(), 2);
 
+    // Mended, the problem goes.
+    percent->selectAll();
+    QTest::keyClicks(percent, QStringLiteral("10"));
+    QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 3, 3000);
+    QVERIFY(!listed().contains(QStringLiteral("add up to")));
+
     // A grown list is an edit too.
     w->selector(Selector::Person)->setProperty("Num", 2);
     QTest::mouseClick(w->selector(Selector::Person)->findChild<QPushButton*>(QStringLiteral("right")), Qt::LeftButton);
     QCOMPARE(w->caseFile().personCount, 3);
-    QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 3, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 4, 3000);
+
+    // The window may be closed while a check runs on its worker.
+    QTest::keyClicks(percent, QStringLiteral("5"));
+    QTest::qWait(620);
+    w.reset();
 }
 
 QTEST_MAIN(TestPreviews)
