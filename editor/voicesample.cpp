@@ -62,7 +62,15 @@ void VoiceSample::setEntry(const QString& entry)
 void VoiceSample::setAudio(Audio* audio)
 {
     disconnect(m_second);
+    if (m_audio)
+        for (int sample = 1; sample <= 2; ++sample)
+            disconnect(m_audio->Voice(sample), nullptr, this, nullptr);
     m_audio = audio;
+    // A device that is there but will not play says so too.
+    for (int sample = 1; sample <= 2; ++sample)
+        connect(audio->Voice(sample), &AudioChannel::failed, this, [this](const QString& reason) {
+            say(QStringLiteral("The voice cannot be played: %1").arg(reason));
+        });
 }
 
 QString VoiceSample::message() const
@@ -100,7 +108,7 @@ void VoiceSample::play()
         return;
     }
     if (!m_audio)
-        m_audio = new Audio(false, nullptr, this);
+        setAudio(new Audio(false, nullptr, this));
     say(QString());
     // As in a spoken line: the set's first sample, then its second.
     disconnect(m_second);

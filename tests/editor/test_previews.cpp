@@ -107,6 +107,7 @@ private slots:
     void voiceButtonPlaysTheSetOrSaysWhyNot_data();
     void voiceButtonPlaysTheSetOrSaysWhyNot();
     void voiceButtonWithAMissingSetInTheWindow();
+    void voiceThePlayerCannotPlaySaysSo();
     void checkPanelRunsAgainAMomentAfterAnEdit();
 
 private:
@@ -412,6 +413,22 @@ void TestPreviews::voiceButtonPlaysTheSetOrSaysWhyNot()
         QVERIFY(audio.Voice(2)->isPlaying());
         QCOMPARE(canonical(audio.Voice(2)->source()), canonical(m_dir.filePath(second)));
     }
+}
+
+void TestPreviews::voiceThePlayerCannotPlaySaysSo()
+{
+    // A sound device that is listed but will not play: the player says so, and so does the button.
+    const QString casePath = caseFolder() + QStringLiteral("/x.qvx");
+    CaseMedia media([casePath] { return casePath; });
+    Audio audio(true, nullptr);
+    VoiceSample voice(&media);
+    voice.setAudio(&audio);
+    voice.setOutputCheck([] { return true; });
+    voice.setEntry(QStringLiteral("Kob Rulzm2"));
+    voice.play();
+    QVERIFY(voice.message().isEmpty());
+    emit audio.Voice(1)->failed(QStringLiteral("the device is busy"));
+    QCOMPARE(voice.message(), QStringLiteral("The voice cannot be played: the device is busy"));
 }
 
 void TestPreviews::voiceButtonWithAMissingSetInTheWindow()
