@@ -43,6 +43,12 @@ AboutBox::AboutBox(EditorPrompts* prompts, const QStringList& sysInfoPrograms, Q
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setGeometry(86, 54, 300, 20);
 
+    // The release, beside the title, as the project builds it.
+    lblVersionNumber = new QLabel(QStringLiteral("Version %1").arg(QLatin1String(QUORVANE_VERSION)), this);
+    lblVersionNumber->setObjectName(QStringLiteral("lblVersionNumber"));
+    const int titleWidth = lblTitle->sizeHint().width();
+    lblVersionNumber->setGeometry(84 + titleWidth + 10, 30, 300 - titleWidth - 10, 20);
+
     lblDescription = new QLabel(QStringLiteral("The case editor of Quorvane.\n"
                                                "Game and case design: the Varnok design team\n"
                                                "Programming: the Varnok programming team"),

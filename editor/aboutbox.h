@@ -25,6 +25,7 @@ public:
     QLabel* picIcon;
     QLabel* lblTitle;
     QLabel* lblVersion;
+    QLabel* lblVersionNumber;
     QLabel* lblDescription;
     QLabel* lblDisclaimer;
     QFrame* Line1[2];

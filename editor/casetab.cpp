@@ -5,6 +5,8 @@
 #include "colourswatch.h"
 #include "picturepreview.h"
 
+#include <QColor>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,37 +20,46 @@ namespace qv::editor {
 QWidget* EditorWindow::buildCasePage()
 {
     auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pageCase"));
     auto* v = new QVBoxLayout(page);
 
     Frame1 = new QGroupBox(QStringLiteral("Planet description"), page);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* f1 = new QVBoxLayout(Frame1);
-    f1->addWidget(makeBox(Box::Planet, 0));
-    f1->addWidget(withPicturePreview(makeBox(Box::Planet, 1), m_media, QStringLiteral("picPlanetPreview")));
-    f1->addWidget(makeBox(Box::Planet, 2), 1);
+    auto* f1 = new QFormLayout(Frame1);
+    for (int i = 0; i <= 2; ++i) {
+        QWidget* b = makeBox(Box::Planet, i);
+        b->setParent(Frame1);
+        QLabel* label = labelFor(b);
+        f1->addRow(label, i == 1 ? withPicturePreview(b, m_media, QStringLiteral("picPlanetPreview")) : b);
+    }
+    // The peoples keep their one-letter labels; the row says what the letters count.
     auto* races = new QHBoxLayout;
     for (int i = 3; i <= 5; ++i) {
-        races->addWidget(caption(QStringLiteral("DBZ").mid(i - 3, 1), Frame1));
-        races->addWidget(makeBox(Box::Planet, i));
+        QWidget* b = makeBox(Box::Planet, i);
+        b->setParent(Frame1);
+        races->addWidget(labelFor(b, QStringLiteral("DBZ").mid(i - 3, 1)));
+        races->addWidget(b);
         races->addSpacing(8);
     }
     races->addStretch();
-    f1->addLayout(races);
+    f1->addRow(caption(QStringLiteral("Peoples (%)"), Frame1, "lblPeoples"), races);
     v->addWidget(Frame1, 2);
 
     Frame2 = new QGroupBox(QStringLiteral("Case introduction"), page);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* f2 = new QVBoxLayout(Frame2);
-    f2->addWidget(makeBox(Box::Case, 0));
-    f2->addWidget(withPicturePreview(makeBox(Box::Case, 1), m_media, QStringLiteral("picCasePreview")));
-    for (int i = 2; i <= 4; ++i)
-        f2->addWidget(makeBox(Box::Case, i), 1);
+    auto* f2 = new QFormLayout(Frame2);
+    for (int i = 0; i <= 4; ++i) {
+        QWidget* b = makeBox(Box::Case, i);
+        b->setParent(Frame2);
+        QLabel* label = labelFor(b);
+        f2->addRow(label, i == 1 ? withPicturePreview(b, m_media, QStringLiteral("picCasePreview")) : b);
+    }
+    QWidget* song = makeBox(Box::Case, 5);
+    song->setParent(Frame2);
+    f2->addRow(labelFor(song), song);
     auto* row = new QHBoxLayout;
-    row->addWidget(caption(QStringLiteral("Song"), Frame2));
-    row->addWidget(makeBox(Box::Case, 5));
-    row->addSpacing(8);
-    row->addWidget(caption(QStringLiteral("Color"), Frame2));
     QWidget* colour = makeBox(Box::Case, 6);
+    colour->setParent(Frame2);
     colour->setFixedWidth(kNumberWidth * 2);
     row->addWidget(colour);
     row->addWidget(swatchFor(colour));
@@ -57,9 +68,15 @@ QWidget* EditorWindow::buildCasePage()
     Command5->setToolTip(QStringLiteral("Make the colour from red, green and blue"));
     connect(Command5, &QPushButton::clicked, this, &EditorWindow::Command5_Click);
     row->addWidget(Command5);
+    cmdPickColor = new QPushButton(QStringLiteral("Pick..."), Frame2);
+    cmdPickColor->setObjectName(QStringLiteral("cmdPickColor"));
+    cmdPickColor->setToolTip(QStringLiteral("Choose the colour of the introduction text"));
+    connect(cmdPickColor, &QPushButton::clicked, this, &EditorWindow::cmdPickColor_Click);
+    row->addWidget(cmdPickColor);
     row->addStretch();
-    f2->addLayout(row);
+    f2->addRow(labelFor(colour), row);
     v->addWidget(Frame2, 3);
+    alignFormLabels(page);
     return page;
 }
 
@@ -79,6 +96,18 @@ void EditorWindow::Command5_Click()
         }
     }
     setBoxText(box(Box::Case, 6), QString::number(rgbColor(parts[0], parts[1], parts[2])));
+}
+
+void EditorWindow::cmdPickColor_Click()
+{
+    // The case keeps red + 256 x green + 65536 x blue.
+    qint64 value = 0;
+    parseWholeNumber(boxText(box(Box::Case, 6)), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &value);
+    const QColor initial(int(value & 0xff), int((value >> 8) & 0xff), int((value >> 16) & 0xff));
+    const std::optional<QColor> chosen = m_prompts->pickColor(this, QStringLiteral("Color of the introduction text"), initial);
+    if (!chosen || !chosen->isValid())
+        return;
+    setBoxText(box(Box::Case, 6), QString::number(rgbColor(chosen->red(), chosen->green(), chosen->blue())));
 }
 
 } // namespace qv::editor

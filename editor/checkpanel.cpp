@@ -1,6 +1,7 @@
 // The Check case panel: the problems of the case being edited, each leading to the box that edits it.
 #include "editorparts.h"
 #include "editorwindow.h"
+#include "fieldnames.h"
 
 #include "programfolder.h"
 
@@ -21,59 +22,6 @@
 #include <memory>
 
 namespace qv::editor {
-
-namespace {
-
-// Which box edits a field that the case check names (the last part of its "where").
-std::optional<std::pair<Box, int>> boxForField(CaseProblem::Area area, const QString& field, int side)
-{
-    static const QHash<QString, std::pair<Box, int>> top = {
-        {QStringLiteral("planetName"), {Box::Planet, 0}},     {QStringLiteral("planetPicture"), {Box::Planet, 1}},
-        {QStringLiteral("planetDescription"), {Box::Planet, 2}}, {QStringLiteral("deloonyPercent"), {Box::Planet, 3}},
-        {QStringLiteral("bedoraPercent"), {Box::Planet, 4}},  {QStringLiteral("zanattiPercent"), {Box::Planet, 5}},
-        {QStringLiteral("caseName"), {Box::Case, 0}},         {QStringLiteral("casePicture"), {Box::Case, 1}},
-        {QStringLiteral("levelIntroduction"), {Box::Case, 2}}, {QStringLiteral("defenseIntroduction"), {Box::Case, 3}},
-        {QStringLiteral("prosecutionIntroduction"), {Box::Case, 4}}, {QStringLiteral("songNumber"), {Box::Case, 5}},
-        {QStringLiteral("textColor"), {Box::Case, 6}},        {QStringLiteral("judgeName"), {Box::Trial, 0}},
-        {QStringLiteral("judgePicture"), {Box::Trial, 1}},    {QStringLiteral("charge"), {Box::Trial, 2}},
-        {QStringLiteral("prosecutionParty"), {Box::Trial, 3}}, {QStringLiteral("defenseParty"), {Box::Trial, 4}},
-        {QStringLiteral("startDate"), {Box::Trial, 5}},       {QStringLiteral("trialStartDay"), {Box::Trial, 6}},
-    };
-    static const QHash<QString, int> dialogue = {
-        {QStringLiteral("newKeywords"), 6}, {QStringLiteral("newPlaces"), 7}, {QStringLiteral("newPersons"), 8},
-        {QStringLiteral("newNetKeywords"), 9}, {QStringLiteral("logNote"), 10}, {QStringLiteral("sensitiveEffect"), 11},
-        {QStringLiteral("exactEffect"), 12}, {QStringLiteral("protectiveEffect"), 13},
-    };
-    switch (area) {
-    case CaseProblem::Planet:
-    case CaseProblem::Trial:
-        if (top.contains(field))
-            return top.value(field);
-        break;
-    case CaseProblem::Law: return std::pair{Box::Law, 1};
-    case CaseProblem::Persons:
-        if (field == QLatin1String("daysAfterStart"))
-            return std::pair{Box::Persons, 3};
-        if (field == QLatin1String("placeIndex"))
-            return std::pair{Box::Persons, 4};
-        return std::pair{Box::Persons, 1};
-    case CaseProblem::Places: {
-        static const QHash<QString, int> place = {{QStringLiteral("picture"), 1}, {QStringLiteral("x1"), 3},
-                                                  {QStringLiteral("y1"), 4},      {QStringLiteral("x2"), 5},
-                                                  {QStringLiteral("y2"), 6},      {QStringLiteral("monologueKeyword"), 8}};
-        return std::pair{Box::Places, place.value(field, 0)};
-    }
-    case CaseProblem::Keywords:
-        if (field == QLatin1String("kind"))
-            return std::pair{Box::Keyword, 1};
-        if (side != 0 && dialogue.contains(field))
-            return std::pair{Box::Keyword, dialogue.value(field) + (side == 1 ? 2 : 16)};
-        return std::pair{Box::Keyword, 30};
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 // ---- checking the case
 
@@ -123,7 +71,8 @@ void EditorWindow::mnuCheck_Click()
 void EditorWindow::refreshProblems()
 {
     ++m_checkRun; // a check still running on the worker is older than this one
-    showProblems(checkCaseFully(m_case, mediaFolder()));
+    // Pictures are looked for as the game finds them: beside the case, then in the program's folder.
+    showProblems(checkCaseFully(m_case, mediaFolder(), programFolder()));
 }
 
 void EditorWindow::recheckProblems()
@@ -136,7 +85,9 @@ void EditorWindow::recheckProblems()
         return;
     // The largest cases take a good part of a second to check: the author types on meanwhile.
     auto found = std::make_shared<QList<CheckFinding>>();
-    QThread* worker = QThread::create([found, c = m_case, folder = mediaFolder()] { *found = checkCaseFully(c, folder); });
+    QThread* worker = QThread::create([found, c = m_case, folder = mediaFolder(), shared = programFolder()] {
+        *found = checkCaseFully(c, folder, shared);
+    });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     connect(worker, &QThread::finished, this, [this, run, found] {
         // Finished is said at the worker's very end: this wait returns at once, and a next one may start.
@@ -166,13 +117,17 @@ void EditorWindow::showProblems(const QList<CheckFinding>& found)
         const CaseProblem& p = m_problems.at(i).problem;
         const bool warning = m_problems.at(i).warning;
         errors += warning ? 0 : 1;
-        auto* item = new QListWidgetItem(p.where + QStringLiteral(": ") + (warning ? QStringLiteral("warning: ") : QString()) + p.what,
+        // Named as the author knows the field; the record's own name stays in the tooltip.
+        auto* item = new QListWidgetItem(authorWhere(m_case, p) + QStringLiteral(": ") + (warning ? QStringLiteral("warning: ") : QString()) + p.what,
                                          lstProblems);
         item->setIcon(style()->standardIcon(warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxCritical));
         item->setData(Qt::UserRole, i);
+        item->setToolTip(p.where);
     }
     const int warnings = int(m_problems.size()) - errors;
-    const QString folder = QDir::toNativeSeparators(mediaFolder());
+    QString folder = QDir::toNativeSeparators(mediaFolder());
+    if (QFileInfo(mediaFolder()) != QFileInfo(programFolder()))
+        folder += QStringLiteral(" and then ") + QDir::toNativeSeparators(programFolder());
     if (m_problems.isEmpty())
         lblProblems->setText(QStringLiteral("No problems found; every clue can be reached. Pictures were looked for in %1.").arg(folder));
     else if (errors == 0)

@@ -16,5 +16,7 @@ inline QString editorTitle()
 }
 
 QLabel* caption(const QString& text, QWidget* parent, const char* name = nullptr);
+// Gives the labels of every form on a page one width, so the boxes of its frames line up.
+void alignFormLabels(QWidget* page);
 
 } // namespace qv::editor

@@ -1,5 +1,6 @@
 #include "editorprompts.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -8,6 +9,19 @@
 namespace qv::editor {
 
 EditorPrompts::~EditorPrompts() = default;
+
+std::optional<QColor> EditorPrompts::pickColor(QWidget*, const QString&, const QColor&)
+{
+    return std::nullopt;
+}
+
+std::optional<QColor> DialogPrompts::pickColor(QWidget* parent, const QString& title, const QColor& initial)
+{
+    const QColor c = QColorDialog::getColor(initial, parent, title, QColorDialog::DontUseNativeDialog);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
 
 namespace {
 

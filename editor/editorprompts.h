@@ -1,5 +1,6 @@
 #pragma once
 // Every question the editor asks goes through here, so tests can answer without modal dialogs.
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -25,6 +26,8 @@ public:
     virtual void message(QWidget* parent, const QString& title, const QString& text, Tone tone) = 0;
     // Starts a program without waiting for it.
     virtual bool startProgram(const QString& program) = 0;
+    // A colour dialog; nothing when cancelled. Asks nothing unless overridden.
+    virtual std::optional<QColor> pickColor(QWidget* parent, const QString& title, const QColor& initial);
 };
 
 // The real dialogs.
@@ -36,6 +39,7 @@ public:
     Answer askSaveChanges(QWidget* parent, const QString& question) override;
     void message(QWidget* parent, const QString& title, const QString& text, Tone tone) override;
     bool startProgram(const QString& program) override;
+    std::optional<QColor> pickColor(QWidget* parent, const QString& title, const QColor& initial) override;
 };
 
 } // namespace qv::editor

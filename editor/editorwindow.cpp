@@ -4,6 +4,8 @@
 #include "casemedia.h"
 #include "cluemapwindow.h"
 #include "editorparts.h"
+#include "fieldnames.h"
+#include "hotspotpicture.h"
 #include "playcase.h"
 #include "programfolder.h"
 #include "textboxes.h"
@@ -16,11 +18,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 #include <QThread>
@@ -62,6 +67,20 @@ QLabel* caption(const QString& text, QWidget* parent, const char* name)
     if (name)
         l->setObjectName(QLatin1String(name));
     return l;
+}
+
+void alignFormLabels(QWidget* page)
+{
+    const QList<QFormLayout*> forms = page->findChildren<QFormLayout*>();
+    int width = 0;
+    for (QFormLayout* f : forms)
+        for (int r = 0; r < f->rowCount(); ++r)
+            if (QLayoutItem* l = f->itemAt(r, QFormLayout::LabelRole); l && l->widget())
+                width = std::max(width, l->widget()->sizeHint().width());
+    for (QFormLayout* f : forms)
+        for (int r = 0; r < f->rowCount(); ++r)
+            if (QLayoutItem* l = f->itemAt(r, QFormLayout::LabelRole); l && l->widget())
+                l->widget()->setMinimumWidth(width);
 }
 
 QPixmap editorPicture(int size)
@@ -222,6 +241,8 @@ QWidget* EditorWindow::makeBox(Box array, int index)
     QWidget* w = nullptr;
     if (spec->multiLine) {
         auto* e = new LinesBox;
+        // Two lines at least; a scroll area's own minimum would leave no room for the labelled form.
+        e->setMinimumHeight(e->sizeHint().height());
         if (spec->kind == Conversion::Text)
             e->setPlaceholderText(QLatin1String(spec->tooltip));
         connect(e, &QPlainTextEdit::textChanged, this, [this, array, index] { boxEdited(array, index); });
@@ -251,6 +272,33 @@ QWidget* EditorWindow::makeBox(Box array, int index)
     return w;
 }
 
+QLabel* EditorWindow::labelFor(QWidget* w, const QString& text)
+{
+    // The label names the box the way the check panel names its field; a click on it goes to the box.
+    const QString name = w->objectName();
+    QString shown = text;
+    if (shown.isEmpty())
+        for (const BoxSpec& b : boxSpecs())
+            if (QStringLiteral("%1(%2)").arg(boxArrayName(b.array)).arg(b.index) == name)
+                shown = boxLabel(b.array, b.index);
+    auto* l = new QLabel(shown, w->parentWidget());
+    l->setObjectName(QStringLiteral("lbl_") + name);
+    l->setBuddy(w);
+    return l;
+}
+
+// A page that scrolls down when its form is taller than the tab, never sideways.
+QWidget* EditorWindow::scrolled(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(page);
+    return area;
+}
+
 QWidget* EditorWindow::box(Box array, int index) const
 {
     const BoxArray* arrays[] = {&txtPlanet, &txtCase, &txtTrial, &txtLaw, &txtPersons, &txtPlaces, &txtKeyword};
@@ -270,10 +318,10 @@ void EditorWindow::buildPages()
     setCentralWidget(central);
     SSTab1 = new QTabWidget(central);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->addTab(buildCasePage(), QStringLiteral("Case information"));
-    SSTab1->addTab(buildTrialPage(), QStringLiteral("Trial Data && Law"));
-    SSTab1->addTab(buildPersonsPage(), QStringLiteral("Persons && Places"));
-    SSTab1->addTab(buildKeywordsPage(), QStringLiteral("Keywords"));
+    SSTab1->addTab(scrolled(buildCasePage()), QStringLiteral("Case information"));
+    SSTab1->addTab(scrolled(buildTrialPage()), QStringLiteral("Trial Data && Law"));
+    SSTab1->addTab(scrolled(buildPersonsPage()), QStringLiteral("Persons && Places"));
+    SSTab1->addTab(scrolled(buildKeywordsPage()), QStringLiteral("Keywords"));
     SSTab1->setUsesScrollButtons(false);
     const int menuHeight = menuBar()->sizeHint().height();
     SSTab1->setGeometry(4, 4, narrowWidth() - 8, kWindowHeight - menuHeight - 8);
@@ -382,6 +430,18 @@ void EditorWindow::redraw()
     for (const auto& [array, index] : kRedrawOrder)
         if (const auto text = qv::editor::boxText(m_case, s, array, index))
             fillBox(array, index, *text);
+    updatePlacePicture();
+    updateDialoguePerson();
+}
+
+void EditorWindow::clearUnselected()
+{
+    const Selection s = selection();
+    for (const auto& [array, index] : kRedrawOrder)
+        if (!qv::editor::boxText(m_case, s, array, index))
+            fillBox(array, index, QString());
+    if (frmPickList)
+        frmPickList->close();
 }
 
 // ---- files
@@ -400,8 +460,11 @@ bool EditorWindow::loadCase(const QString& path)
     m_modified = false;
     applyCounts();
     redraw();
+    clearUnselected();
     if (frmProblems && frmProblems->isVisible())
         mnuCheck_Click();
+    if (frmClueMap && frmClueMap->isVisible())
+        frmClueMap->showCase(m_case);
     return true;
 }
 
@@ -436,9 +499,12 @@ void EditorWindow::mnuNew_Click()
     resetCase(m_case);
     applyCounts();
     redraw();
+    clearUnselected();
     m_modified = false;
     if (frmProblems && frmProblems->isVisible())
         mnuCheck_Click();
+    if (frmClueMap && frmClueMap->isVisible())
+        frmClueMap->showCase(m_case);
 }
 
 void EditorWindow::mnuOpen_Click()
@@ -474,9 +540,32 @@ bool EditorWindow::mnuSave_Click()
     return writeCase(m_fileName);
 }
 
+QString EditorWindow::proposedSavePath() const
+{
+    const QString folder = userCasesFolder();
+    const QString current = !m_fileName.isEmpty() ? m_fileName : m_loadedPath;
+    // Named after the file or the case, numbered when that name is taken: Save As never proposes to overwrite.
+    QString base = current.isEmpty() ? m_case.caseName : QFileInfo(current).completeBaseName();
+    static const QRegularExpression unsafe(QStringLiteral("[^\\w .-]+"));
+    static const QRegularExpression leading(QStringLiteral("^[. ]+"));
+    base = base.replace(unsafe, QStringLiteral(" ")).simplified().remove(leading).left(60).trimmed();
+    if (base.isEmpty())
+        base = QStringLiteral("New case");
+    const QDir dir(folder);
+    QString name = base + QStringLiteral(".qvx");
+    for (int n = 2; dir.exists(name) && n < 10000; ++n)
+        name = QStringLiteral("%1 %2.qvx").arg(base).arg(n);
+    return dir.absoluteFilePath(name);
+}
+
 bool EditorWindow::mnuSaveAs_Click()
 {
     CommonDialog1->setWindowTitle(QStringLiteral("Save Quorvane Case As"));
+    // Never over a shipped case: the proposal lies in the user's cases folder, made here if need be.
+    const QString proposal = proposedSavePath();
+    makeFolder(QFileInfo(proposal).absolutePath());
+    CommonDialog1->setDirectory(QFileInfo(proposal).absolutePath());
+    CommonDialog1->selectFile(proposal);
     const QString path = m_prompts->saveFileName(this, *CommonDialog1);
     if (path.isEmpty())
         return false;

@@ -18,6 +18,7 @@ class QAction;
 class QFileDialog;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
@@ -25,10 +26,13 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QThread;
+class QToolButton;
 
 namespace qv::editor {
 
 class HotspotSketch;
+class HotspotPicture;
+struct HotspotCorners;
 class ClueMapWindow;
 class CasePlayer;
 class CaseMedia;
@@ -80,6 +84,8 @@ public slots:
     void mnuPlay_Click();
     void mnuClueMap_Click();
     void Command5_Click();
+    // The colour chosen in a colour dialog, written into the colour box as the case keeps it.
+    void cmdPickColor_Click();
     void SSTab1_Click(int tab);
     // Brings the tab and items of a problem into view.
     void showProblem(const qv::CaseProblem& problem);
@@ -114,6 +120,21 @@ private:
     QWidget* buildPersonsPage();
     QWidget* buildKeywordsPage();
     void buildHelpPanel();
+    // Around the documented boxes: a label for each, the person's name and portrait apart, the discovery
+    // pickers, the place's picture with its hotspots.
+    QLabel* labelFor(QWidget* box, const QString& text = QString());
+    QWidget* scrolled(QWidget* page);
+    QWidget* withPicker(int keywordBox);
+    void showDiscoveryPicker(int keywordBox);
+    void splitPersonName();
+    void joinPersonName();
+    void updatePlacePicture();
+    void moveHotspot(const HotspotCorners& corners);
+    void updateDialoguePerson();
+    // Empties what an unselected item's boxes still show from the case before (New and Open).
+    void clearUnselected();
+    // Where Save As starts: the user's cases folder, under a name that is free there.
+    QString proposedSavePath() const;
     QWidget* makeSelector(const char* name, const char* tooltip, bool grows);
     QWidget* makeBox(Box array, int index);
 
@@ -145,6 +166,10 @@ private:
     bool m_modified = false;
     bool m_helpShown = false;
     bool m_filling = false;
+    bool m_splitting = false; // the name and portrait boxes are being filled from the stored name
+    bool m_joining = false;   // the stored name is being written from them
+    QString m_placePicturePath;
+    QString m_placePictureName;
     QString m_helpFolder;
     QStringList m_sysInfoPrograms;
 
@@ -166,6 +191,13 @@ public:
     QWidget* SlideText5 = nullptr;
     QWidget* SlideText6 = nullptr;
     QPushButton* Command5 = nullptr;
+    QPushButton* cmdPickColor = nullptr;
+    QLineEdit* txtPersonName = nullptr;    // the name shown in the game
+    QLineEdit* txtPortrait = nullptr;      // the three-character portrait code
+    QLabel* lblDialoguePerson = nullptr;   // the name of the person whose dialogue is shown
+    HotspotPicture* picPlace = nullptr;    // the place's picture with its hotspots
+    QMap<int, QToolButton*> cmdPickList;   // by the txtKeyword index of the discovery list it fills
+    QWidget* frmPickList = nullptr;        // the open discovery picker
     HotspotSketch* picHotspot = nullptr;
     QMenu* mnuFile = nullptr;
     QAction* mnuNew = nullptr;

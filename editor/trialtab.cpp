@@ -4,9 +4,11 @@
 #include "textboxes.h"
 #include "picturepreview.h"
 
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace qv::editor {
@@ -14,18 +16,17 @@ namespace qv::editor {
 QWidget* EditorWindow::buildTrialPage()
 {
     auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pageTrial"));
     auto* v = new QVBoxLayout(page);
 
     Frame3 = new QGroupBox(QStringLiteral("Trial Data"), page);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    auto* g = new QGridLayout(Frame3);
-    g->addWidget(makeBox(Box::Trial, 0), 0, 0);
-    g->addWidget(withPicturePreview(makeBox(Box::Trial, 1), m_media, QStringLiteral("picJudgePreview"), QSize(45, 48), judgePictureName), 0, 1);
-    g->addWidget(makeBox(Box::Trial, 2), 1, 0, 1, 2);
-    g->addWidget(makeBox(Box::Trial, 3), 2, 0, 1, 2);
-    g->addWidget(makeBox(Box::Trial, 4), 3, 0, 1, 2);
-    g->addWidget(makeBox(Box::Trial, 5), 4, 0);
-    g->addWidget(makeBox(Box::Trial, 6), 4, 1);
+    auto* g = new QFormLayout(Frame3);
+    for (int i : {0, 1, 2, 3, 4, 5, 6}) {
+        QWidget* b = makeBox(Box::Trial, i);
+        QLabel* label = labelFor(b);
+        g->addRow(label, i == 1 ? withPicturePreview(b, m_media, QStringLiteral("picJudgePreview"), QSize(45, 48), judgePictureName) : b);
+    }
     static_cast<QLineEdit*>(box(Box::Trial, 1))->setPlaceholderText(QStringLiteral("judge"));
     static_cast<QLineEdit*>(box(Box::Trial, 6))->setPlaceholderText(QStringLiteral("trial"));
     v->addWidget(Frame3);
@@ -35,15 +36,22 @@ QWidget* EditorWindow::buildTrialPage()
     auto* f4 = new QVBoxLayout(Frame4);
     auto* row = new QHBoxLayout;
     SlideText1 = makeSelector("SlideText1", "Current paragraph", true);
+    row->addWidget(caption(QStringLiteral("Paragraph"), Frame4, "lblParagraph"));
     row->addWidget(SlideText1);
-    row->addWidget(makeBox(Box::Law, 0));
+    row->addSpacing(12);
+    QWidget* count = makeBox(Box::Law, 0);
+    row->addWidget(labelFor(count));
+    row->addWidget(count);
     row->addStretch();
     f4->addLayout(row);
-    f4->addWidget(makeBox(Box::Law, 1), 1);
+    QWidget* text = makeBox(Box::Law, 1);
+    f4->addWidget(labelFor(text));
+    f4->addWidget(text, 1);
     v->addWidget(Frame4, 1);
 
     connect(SlideText1, SIGNAL(NewMax(int)), this, SLOT(SlideText1_NewMax(int)));
     connect(SlideText1, SIGNAL(Change(int)), this, SLOT(SlideText1_Change(int)));
+    alignFormLabels(page);
     return page;
 }
 

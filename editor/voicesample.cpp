@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaDevices>
-#include <QGridLayout>
 #include <QPushButton>
 #include <QStyle>
 
@@ -122,26 +121,23 @@ void VoiceSample::play()
     audio->playVoiceClip(first);
 }
 
-QWidget* withPersonPreviews(QWidget* personBox, CaseMedia* media)
+PersonPreviews personPreviews(QWidget* entryBox, CaseMedia* media)
 {
     auto* piece = new QWidget;
-    auto* g = new QGridLayout(piece);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->addWidget(personBox, 0, 0, Qt::AlignVCenter);
+    auto* h = new QHBoxLayout(piece);
+    h->setContentsMargins(0, 0, 0, 0);
     auto* portrait = new PicturePreview(media, QSize(45, 48), piece);
     portrait->setObjectName(QStringLiteral("picPortraitPreview"));
     portrait->setNameOf(portraitName);
     auto* voice = new VoiceSample(media, piece);
     voice->setObjectName(QStringLiteral("VoiceSample"));
-    if (auto* line = qobject_cast<QLineEdit*>(personBox)) {
+    if (auto* line = qobject_cast<QLineEdit*>(entryBox)) {
         portrait->follow(line);
         voice->follow(line);
     }
-    g->addWidget(portrait, 0, 1);
-    g->addWidget(voice, 0, 2, Qt::AlignVCenter);
-    g->addWidget(voice->messageLabel(), 1, 0, 1, 3);
-    g->setColumnStretch(0, 1);
-    return piece;
+    h->addWidget(portrait);
+    h->addWidget(voice);
+    return {piece, voice->messageLabel()};
 }
 
 } // namespace qv::editor

@@ -58,9 +58,13 @@ private:
     QMetaObject::Connection m_second;
 };
 
-// A person's entry box with the portrait its code names (picPortraitPreview) and the voice button
-// (cmdVoiceSample) at its right, and below them the voice's message line, in one piece to be placed where the
-// box would be.
-QWidget* withPersonPreviews(QWidget* personBox, CaseMedia* media);
+// What stands beside a person's portrait code: the portrait the entry's code names (picPortraitPreview) and
+// the voice button (cmdVoiceSample), both following `entryBox` (the entry as the case stores it); and the
+// voice's message line, for a row of its own.
+struct PersonPreviews {
+    QWidget* beside;
+    QLabel* message;
+};
+PersonPreviews personPreviews(QWidget* entryBox, CaseMedia* media);
 
 } // namespace qv::editor

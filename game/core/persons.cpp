@@ -18,7 +18,7 @@ QString personEntry(const Game& g, int person)
 QString PersonName(const Game& g, int person)
 {
     const QString entry = personEntry(g, person);
-    return entry.size() >= 3 ? entry.left(entry.size() - 3) : entry;
+    return splitPersonEntry(entry).name.toString();
 }
 
 // These run for every line spoken in court: built in one allocation each.
@@ -34,13 +34,12 @@ QString personVoiceSet(const Game& g, int person)
 
 QString portraitFileOfEntry(const QString& entry)
 {
-    const QStringView code = entry.size() >= 3 ? QStringView(entry).right(3) : QStringView();
-    return QLatin1Char('\\') % code % QLatin1String(".jpg");
+    return QLatin1Char('\\') % splitPersonEntry(entry).portrait % QLatin1String(".jpg");
 }
 
 QString voiceSetOfEntry(const QString& entry)
 {
-    return entry.size() >= 3 ? entry.mid(entry.size() - 3, 2) : QString();
+    return splitPersonEntry(entry).portrait.left(2).toString();
 }
 
 QString playerVoiceSet(const Game& g)

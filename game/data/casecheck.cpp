@@ -12,7 +12,10 @@ namespace {
 
 class Checker {
 public:
-    Checker(const CaseFile& c, const QString& media) : m_case(c), m_media(media) {}
+    Checker(const CaseFile& c, const QString& media, const QString& shared)
+        : m_case(c), m_media(media), m_shared(shared == media ? QString() : shared)
+    {
+    }
 
     QList<CaseProblem> run()
     {
@@ -43,8 +46,13 @@ private:
         if (m_seenPictures.contains(name.toLower()))
             return;
         m_seenPictures.insert(name.toLower());
-        if (resolveFile(m_media, pictureFileName(name)).isEmpty())
-            add(area, item, where, QStringLiteral("picture \"%1\" is not in %2").arg(pictureFileName(name), m_media), CaseProblem::MissingMedia);
+        const QString file = pictureFileName(name);
+        if (!resolveFile(m_media, file).isEmpty() || (!m_shared.isEmpty() && !resolveFile(m_shared, file).isEmpty()))
+            return;
+        add(area, item, where,
+            m_shared.isEmpty() ? QStringLiteral("picture \"%1\" is not in %2").arg(file, m_media)
+                               : QStringLiteral("picture \"%1\" is neither in %2 nor in %3").arg(file, m_media, m_shared),
+            CaseProblem::MissingMedia);
     }
 
     // A dynamic array must be (lower To lower + count - 1), or not dimensioned where that is allowed.
@@ -260,15 +268,16 @@ private:
 
     const CaseFile& m_case;
     QString m_media;
+    QString m_shared;
     QSet<QString> m_seenPictures;
     QList<CaseProblem> m_problems;
 };
 
 } // namespace
 
-QList<CaseProblem> checkCase(const CaseFile& c, const QString& mediaFolder)
+QList<CaseProblem> checkCase(const CaseFile& c, const QString& mediaFolder, const QString& sharedFolder)
 {
-    return Checker(c, mediaFolder).run();
+    return Checker(c, mediaFolder, sharedFolder).run();
 }
 
 } // namespace qv

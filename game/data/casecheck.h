@@ -19,7 +19,8 @@ struct CaseProblem {
     QString what;
 };
 
-// `mediaFolder` empty: pictures are not looked for.
-QList<CaseProblem> checkCase(const CaseFile& c, const QString& mediaFolder = QString());
+// `mediaFolder` empty: pictures are not looked for. A picture missing there is looked for in `sharedFolder`
+// too, where one is given, as the game looks beside the case and then in its own folder.
+QList<CaseProblem> checkCase(const CaseFile& c, const QString& mediaFolder = QString(), const QString& sharedFolder = QString());
 
 } // namespace qv

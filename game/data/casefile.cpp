@@ -31,4 +31,16 @@ QString KeywordDisplayName(const QString& name)
     return name;
 }
 
+PersonEntryParts splitPersonEntry(QStringView entry)
+{
+    if (entry.size() < kPortraitCodeLength)
+        return {entry, QStringView()};
+    return {entry.left(entry.size() - kPortraitCodeLength), entry.right(kPortraitCodeLength)};
+}
+
+QString joinPersonEntry(const QString& name, const QString& portrait)
+{
+    return name + portrait;
+}
+
 } // namespace qv

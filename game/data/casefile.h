@@ -150,4 +150,16 @@ CaseFile newCaseFile();
 // A keyword name without its marker: a final "#", "$" or "%" is never shown.
 QString KeywordDisplayName(const QString& name);
 
+// A person's `name` as the game reads it: the name shown, then the last three characters naming the portrait
+// (race letter, sex letter, number: "Rix Valozdm1"). An entry shorter than the code is all name, with no code.
+// The views point into `entry`.
+constexpr int kPortraitCodeLength = 3;
+struct PersonEntryParts {
+    QStringView name;
+    QStringView portrait;
+};
+PersonEntryParts splitPersonEntry(QStringView entry);
+// The entry that splits back into `name` and `portrait` when the code has its three characters.
+QString joinPersonEntry(const QString& name, const QString& portrait);
+
 } // namespace qv

@@ -274,11 +274,11 @@ SolvabilityReport checkSolvability(const CaseFile& c)
     return r;
 }
 
-QList<CheckFinding> checkCaseFully(const CaseFile& c, const QString& mediaFolder)
+QList<CheckFinding> checkCaseFully(const CaseFile& c, const QString& mediaFolder, const QString& sharedFolder)
 {
     QList<CheckFinding> out;
     bool wellFormed = true;
-    for (const CaseProblem& p : checkCase(c, mediaFolder)) {
+    for (const CaseProblem& p : checkCase(c, mediaFolder, sharedFolder)) {
         const bool warning = p.severity == CaseProblem::MissingMedia;
         wellFormed = wellFormed && warning;
         out.append({p, warning});

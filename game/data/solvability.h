@@ -53,6 +53,8 @@ struct CheckFinding {
 // The full check of a case, as `casewright --check` prints it and the editor lists it: what the game cannot
 // use and the missing pictures (none looked for when `mediaFolder` is empty), then, once nothing the game
 // cannot use is left, what can never be reached and what only the hard way.
-QList<CheckFinding> checkCaseFully(const CaseFile& c, const QString& mediaFolder = QString());
+// `sharedFolder`: where pictures missing from `mediaFolder` are looked for next (see checkCase).
+QList<CheckFinding> checkCaseFully(const CaseFile& c, const QString& mediaFolder = QString(),
+                                   const QString& sharedFolder = QString());
 
 } // namespace qv

@@ -680,11 +680,14 @@ void TestEditor::checkCaseListsProblemsAndGoesThere()
     w.mnuOpen_Click();
     w.mnuCheck->trigger();
     QVERIFY(w.frmProblems && w.frmProblems->isVisible());
+    // Named as the author knows the field; the record's name for it is the line's tooltip.
     QListWidgetItem* target = nullptr;
     for (int i = 0; i < w.lstProblems->count(); ++i)
-        if (w.lstProblems->item(i)->text().startsWith(QStringLiteral("keywords(1).dialogues(1, 2).newPlaces")))
+        if (w.lstProblems->item(i)->toolTip() == QStringLiteral("keywords(1).dialogues(1, 2).newPlaces"))
             target = w.lstProblems->item(i);
     QVERIFY(target);
+    QVERIFY2(target->text().startsWith(QStringLiteral("Keyword 1 (kw1), defense text with person 2 (Lea): new places: ")),
+             qPrintable(target->text()));
     emit w.lstProblems->itemActivated(target);
     QCOMPARE(w.SSTab1->currentIndex(), 3);
     QCOMPARE(w.selection().keyword, 1);
@@ -708,7 +711,7 @@ void TestEditor::checkCaseListsImpossibleStartDates()
     QVERIFY(w.loadCase(path("d.qvx")));
     auto dateLine = [&w]() -> QListWidgetItem* {
         for (int i = 0; i < w.lstProblems->count(); ++i)
-            if (w.lstProblems->item(i)->text().startsWith(QStringLiteral("startDate: ")))
+            if (w.lstProblems->item(i)->text().startsWith(QStringLiteral("Date at start (d.m.y): ")))
                 return w.lstProblems->item(i);
         return nullptr;
     };
@@ -743,7 +746,7 @@ void TestEditor::checkCaseListsUnreachableClues()
     QVERIFY(saveCaseFile(path("u.qvx"), c));
     EditorWindow& w = *window;
     QVERIFY(w.loadCase(path("u.qvx")));
-    const QString unreachable = QStringLiteral("keywords(1): \"kw1\" has texts but can never become known to the prosecution");
+    const QString unreachable = QStringLiteral("Keyword 1 (kw1): \"kw1\" has texts but can never become known to the prosecution");
     auto listed = [&w](const QString& text) {
         for (int i = 0; i < w.lstProblems->count(); ++i)
             if (w.lstProblems->item(i)->text() == text)
