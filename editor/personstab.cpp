@@ -52,7 +52,7 @@ QWidget* EditorWindow::buildPersonsPage()
     f5->addRow(labelFor(txtPersonName, QStringLiteral("Name")), nameRow);
     QWidget* stored = makeBox(Box::Persons, 1);
     const PersonPreviews previews = personPreviews(stored, m_media);
-    nameRow->addWidget(previews.beside);
+    placeBeside(nameRow, previews.beside);
     f5->addRow(labelFor(stored), stored);
     f5->addRow(QString(), previews.message);
     auto* whenWhere = new QHBoxLayout;

@@ -128,10 +128,22 @@ QWidget* withPicturePreview(QWidget* box, CaseMedia* media, const QString& name,
     preview->setNameOf(std::move(nameOf));
     if (auto* line = qobject_cast<QLineEdit*>(box))
         preview->follow(line);
-    h->addWidget(preview);
+    placeBeside(h, preview);
     if (fixed)
         h->addStretch(1);
     return row;
+}
+
+void placeBeside(QBoxLayout* row, QWidget* piece)
+{
+    const int line = QLineEdit().sizeHint().height();
+    for (int i = 0; i < row->count(); ++i)
+        if (QWidget* w = row->itemAt(i)->widget()) {
+            if (auto* caption = qobject_cast<QLabel*>(w))
+                caption->setMinimumHeight(line);
+            row->setAlignment(w, Qt::AlignTop);
+        }
+    row->addWidget(piece, 0, Qt::AlignTop);
 }
 
 QString judgePictureName(const QString& boxText)

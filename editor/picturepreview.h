@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QLineEdit;
 
 namespace qv::editor {
@@ -50,6 +51,10 @@ private:
 // called `name`.
 QWidget* withPicturePreview(QWidget* box, CaseMedia* media, const QString& name, QSize size = QSize(64, 48),
                             PicturePreview::NameOf nameOf = {});
+
+// Adds `piece` (a preview, taller than a line) at the end of `row`, keeping the row's boxes and captions on
+// one line at its top, level with the form's label for the row.
+void placeBeside(QBoxLayout* row, QWidget* piece);
 
 // The placeholder a preview shows for the missing picture `name`.
 QPixmap previewPlaceholder(const QString& name, QSize size);

@@ -135,8 +135,8 @@ PersonPreviews personPreviews(QWidget* entryBox, CaseMedia* media)
         portrait->follow(line);
         voice->follow(line);
     }
-    h->addWidget(portrait);
-    h->addWidget(voice);
+    h->addWidget(portrait, 0, Qt::AlignTop);
+    h->addWidget(voice, 0, Qt::AlignTop);
     return {piece, voice->messageLabel()};
 }
 
