@@ -156,6 +156,8 @@ EditorWindow::EditorWindow(EditorPrompts* prompts, QWidget* parent)
     m_media = new CaseMedia([this] { return m_loadedPath; }, this);
     buildMenus();
     buildPages();
+    // Saved elsewhere, the case may find another picture for its place.
+    connect(m_media, &CaseMedia::folderChanged, this, &EditorWindow::updatePlacePicture);
     buildHelpPanel();
 
     applyCounts();

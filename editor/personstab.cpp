@@ -1,4 +1,5 @@
 // The "Persons & Places" page: persons, places and the hotspots of the place shown.
+#include "casemedia.h"
 #include "editorparts.h"
 #include "editorwindow.h"
 #include "hotspotpicture.h"
@@ -189,13 +190,7 @@ void EditorWindow::updatePlacePicture()
     const Selection s = selection();
     const QString name = boxText(box(Box::Places, 1)).trimmed();
     // Found as the game finds it: beside the case, then in the program's folder.
-    QString path;
-    if (!name.isEmpty()) {
-        const QString file = pictureFileName(name);
-        path = resolveFile(mediaFolder(), file);
-        if (path.isEmpty())
-            path = resolveFile(programFolder(), file);
-    }
+    const QString path = name.isEmpty() ? QString() : m_media->resolvePicture(name);
     if (path != m_placePicturePath || (path.isEmpty() && name != m_placePictureName)) {
         m_placePicturePath = path;
         m_placePictureName = name;

@@ -7,6 +7,7 @@
 #include "colourswatch.h"
 #include "editorprompts.h"
 #include "editorwindow.h"
+#include "hotspotpicture.h"
 #include "media.h"
 #include "picturepreview.h"
 #include "programfolder.h"
@@ -302,10 +303,15 @@ void TestPreviews::previewsFollowTheFolderOfTheCaseBeingEdited()
     EditorWindow w2(&saveTo);
     w2.show();
     QTest::keyClicks(w2.findChild<QLineEdit*>(QStringLiteral("txtPlanet(1)")), QStringLiteral("office"));
+    QTest::keyClicks(w2.findChild<QLineEdit*>(QStringLiteral("txtPlaces(1)")), QStringLiteral("office"));
     auto* pic2 = w2.findChild<PicturePreview*>(QStringLiteral("picPlanetPreview"));
     QVERIFY(near(centreOf(pic2->pixmap()), kProgramBlue));
+    w2.SSTab1->setCurrentIndex(2);
+    QVERIFY(near(centreOf(w2.picPlace->grab()), kProgramBlue));
     QVERIFY(w2.mnuSaveAs_Click());
     QVERIFY(near(centreOf(pic2->pixmap()), kCaseRed));
+    // The place's picture with its hotspots too.
+    QVERIFY(near(centreOf(w2.picPlace->grab()), kCaseRed));
 }
 
 void TestPreviews::swatchShowsTheColourAsTheGameReadsIt_data()
