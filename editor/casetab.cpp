@@ -3,6 +3,7 @@
 #include "editorwindow.h"
 #include "textboxes.h"
 #include "colourswatch.h"
+#include "media.h"
 #include "picturepreview.h"
 
 #include <QColor>
@@ -103,7 +104,7 @@ void EditorWindow::cmdPickColor_Click()
     // The case keeps red + 256 x green + 65536 x blue.
     qint64 value = 0;
     parseWholeNumber(boxText(box(Box::Case, 6)), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &value);
-    const QColor initial(int(value & 0xff), int((value >> 8) & 0xff), int((value >> 16) & 0xff));
+    const QColor initial = caseTextColor(qint32(value));
     const std::optional<QColor> chosen = m_prompts->pickColor(this, QStringLiteral("Color of the introduction text"), initial);
     if (!chosen || !chosen->isValid())
         return;
