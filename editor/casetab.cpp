@@ -33,6 +33,8 @@ QWidget* EditorWindow::buildCasePage()
         QLabel* label = labelFor(b);
         f1->addRow(label, i == 1 ? withPicturePreview(b, m_media, QStringLiteral("picPlanetPreview")) : b);
     }
+    // A description is a few sentences: room for four lines of them.
+    box(Box::Planet, 2)->setMinimumHeight(box(Box::Planet, 2)->fontMetrics().lineSpacing() * 4 + 10);
     // The peoples keep their one-letter labels; the row says what the letters count.
     auto* races = new QHBoxLayout;
     for (int i = 3; i <= 5; ++i) {
@@ -44,7 +46,7 @@ QWidget* EditorWindow::buildCasePage()
     }
     races->addStretch();
     f1->addRow(caption(QStringLiteral("Peoples (%)"), Frame1, "lblPeoples"), races);
-    v->addWidget(Frame1, 2);
+    v->addWidget(Frame1, 1);
 
     Frame2 = new QGroupBox(QStringLiteral("Case introduction"), page);
     Frame2->setObjectName(QStringLiteral("Frame2"));

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QThread>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -27,7 +28,8 @@ namespace qv::editor {
 
 QString EditorWindow::mediaFolder() const
 {
-    const QString path = !m_fileName.isEmpty() ? m_fileName : m_loadedPath;
+    // The file the case came from or went to last: while Open loads a case, fileName still names the one before.
+    const QString path = !m_loadedPath.isEmpty() ? m_loadedPath : m_fileName;
     return path.isEmpty() ? programFolder() : QFileInfo(path).absolutePath();
 }
 
@@ -61,7 +63,14 @@ void EditorWindow::mnuCheck_Click()
                 showProblem(m_problems.at(i).problem);
         });
         dlg->resize(520, 360);
-        dlg->move(frameGeometry().topRight() + QPoint(8, 0));
+        // Beside the window where the screen has room, else over its right edge: never off the screen.
+        QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+        if (const QScreen* screen = this->screen()) {
+            const QRect room = screen->availableGeometry();
+            at.setX(std::max(room.left(), std::min(at.x(), room.right() - dlg->width())));
+            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - dlg->height())));
+        }
+        dlg->move(at);
     }
     refreshProblems();
     frmProblems->show();

@@ -24,8 +24,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScreen>
 #include <QTabWidget>
 #include <QThread>
@@ -459,6 +459,7 @@ bool EditorWindow::loadCase(const QString& path)
     }
     m_case = std::move(loaded);
     m_loadedPath = path;
+    m_placePictureKey.clear();
     m_modified = false;
     applyCounts();
     redraw();

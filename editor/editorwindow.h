@@ -168,8 +168,7 @@ private:
     bool m_filling = false;
     bool m_splitting = false; // the name and portrait boxes are being filled from the stored name
     bool m_joining = false;   // the stored name is being written from them
-    QString m_placePicturePath;
-    QString m_placePictureName;
+    QString m_placePictureKey; // the folder and name the place's picture was looked up for
     QString m_helpFolder;
     QStringList m_sysInfoPrograms;
 
@@ -195,6 +194,8 @@ public:
     QLineEdit* txtPersonName = nullptr;    // the name shown in the game
     QLineEdit* txtPortrait = nullptr;      // the three-character portrait code
     QLabel* lblDialoguePerson = nullptr;   // the name of the person whose dialogue is shown
+    QLabel* lblPersonPlace = nullptr;      // the name of the place where the person is found
+    QLabel* lblMonologueKeyword = nullptr; // the keyword the hotspot opens, by name
     HotspotPicture* picPlace = nullptr;    // the place's picture with its hotspots
     QMap<int, QToolButton*> cmdPickList;   // by the txtKeyword index of the discovery list it fills
     QWidget* frmPickList = nullptr;        // the open discovery picker

@@ -74,8 +74,8 @@ void HotspotPicture::paintEvent(QPaintEvent*)
         p.fillRect(area, QColor(60, 60, 60));
         p.setPen(QColor(200, 200, 200));
         p.drawRect(area.adjusted(0, 0, -1, -1));
-        if (!m_missing.isEmpty())
-            p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("missing:\n%1").arg(m_missing));
+        p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
+                   m_missing.isEmpty() ? QStringLiteral("no picture") : QStringLiteral("missing:\n%1").arg(m_missing));
     }
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < m_spots.size(); ++i) {

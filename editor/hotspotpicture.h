@@ -20,7 +20,7 @@ public:
 
     explicit HotspotPicture(QWidget* parent = nullptr);
 
-    // A null picture draws a placeholder naming `missing` (nothing when that is empty too).
+    // A null picture draws a placeholder naming `missing`, or saying there is no picture when that is empty.
     void setPicture(const QPixmap& picture, const QString& missing);
     // Every hotspot of the place, numbered from 1; `current` is the one being edited (0 for none).
     void setHotspots(const QList<HotspotCorners>& spots, int current);

@@ -3,15 +3,16 @@
 #include "editorparts.h"
 #include "editorwindow.h"
 #include "hotspotpicture.h"
+#include "media.h"
 #include "programfolder.h"
 #include "textboxes.h"
 #include "picturepreview.h"
 #include "voicesample.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -63,10 +64,20 @@ QWidget* EditorWindow::buildPersonsPage()
     whenWhere->addSpacing(12);
     whenWhere->addWidget(labelFor(placeIndex));
     whenWhere->addWidget(placeIndex);
-    whenWhere->addStretch();
+    // The place's name, so the number can be checked at a glance.
+    lblPersonPlace = caption(QString(), Frame5, "lblPersonPlace");
+    lblPersonPlace->setTextFormat(Qt::PlainText);
+    whenWhere->addWidget(lblPersonPlace, 1);
     f5->addRow(labelFor(days), whenWhere);
     v->addWidget(Frame5);
     connect(static_cast<QLineEdit*>(stored), &QLineEdit::textChanged, this, &EditorWindow::splitPersonName);
+    connect(static_cast<QLineEdit*>(placeIndex), &QLineEdit::textChanged, this, [this](const QString& text) {
+        bool ok = false;
+        const int q = text.trimmed().toInt(&ok);
+        lblPersonPlace->setText(!ok || text.trimmed().isEmpty() ? QString()
+                                : m_case.places.has(q) ? m_case.places(q).name
+                                                       : QStringLiteral("(not in the case)"));
+    });
     connect(txtPersonName, &QLineEdit::textChanged, this, &EditorWindow::joinPersonName);
     connect(txtPortrait, &QLineEdit::textChanged, this, &EditorWindow::joinPersonName);
 
@@ -133,14 +144,29 @@ QWidget* EditorWindow::buildPersonsPage()
     picPlace->setToolTip(QStringLiteral("Drag the yellow hotspot to move it, its edges to resize it; drag elsewhere to draw it anew"));
     picPlace->setMinimumHeight(picHotspot->height());
     picPlace->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Under the sketch, the keyword whose examination the hotspot opens, by name.
+    lblMonologueKeyword = caption(QString(), Frame6, "lblMonologueKeyword");
+    lblMonologueKeyword->setTextFormat(Qt::PlainText);
+    lblMonologueKeyword->setWordWrap(true);
+    lblMonologueKeyword->setFixedWidth(picHotspot->width());
+    auto* sketch = new QVBoxLayout;
+    sketch->addWidget(picHotspot);
+    sketch->addWidget(lblMonologueKeyword);
+    sketch->addStretch();
     auto* pictures = new QHBoxLayout;
-    pictures->addWidget(picHotspot, 0, Qt::AlignTop);
+    pictures->addLayout(sketch);
     pictures->addWidget(picPlace, 1);
     f6->addRow(pictures);
     v->addWidget(Frame6, 1);
     for (int i : {1, 3, 4, 5, 6})
         connect(static_cast<QLineEdit*>(box(Box::Places, i)), &QLineEdit::textChanged, this, &EditorWindow::updatePlacePicture);
     connect(picPlace, &HotspotPicture::cornersChanged, this, &EditorWindow::moveHotspot);
+    connect(static_cast<QLineEdit*>(monologue), &QLineEdit::textChanged, this, [this](const QString& text) {
+        bool ok = false;
+        const int k = text.trimmed().toInt(&ok);
+        const QString name = m_case.keywords.has(k) ? KeywordDisplayName(m_case.keywords(k).name) : QStringLiteral("(not in the case)");
+        lblMonologueKeyword->setText(ok ? QStringLiteral("Opens keyword %1: %2").arg(k).arg(name) : QString());
+    });
     connect(picPlace, &HotspotPicture::hotspotClicked, this, [this](int h) { setNum(Selector::Hotspot, h); });
 
     connect(SlideText2, SIGNAL(NewMax(int)), this, SLOT(SlideText2_NewMax(int)));
@@ -188,16 +214,18 @@ void EditorWindow::updatePlacePicture()
     if (!picPlace)
         return;
     const Selection s = selection();
-    const QString name = boxText(box(Box::Places, 1)).trimmed();
-    // Found as the game finds it: beside the case, then in the program's folder.
-    const QString path = name.isEmpty() ? QString() : m_media->resolvePicture(name);
-    if (path != m_placePicturePath || (path.isEmpty() && name != m_placePictureName)) {
-        m_placePicturePath = path;
-        m_placePictureName = name;
+    // Found as the game finds it: the name as typed, beside the case, then in the program's folder. Looked
+    // up again only when the name or the case's folder changes, not on every step of a selector.
+    const QString name = boxText(box(Box::Places, 1));
+    const QString key = mediaFolder() + QLatin1Char('\n') + name;
+    if (key != m_placePictureKey) {
+        m_placePictureKey = key;
+        const bool none = namesNoPicture(name);
+        const QString path = none ? QString() : m_media->resolvePicture(name);
         QPixmap pm;
         if (!path.isEmpty())
             pm.load(path);
-        picPlace->setPicture(pm, name.isEmpty() ? QString() : pictureFileName(name));
+        picPlace->setPicture(pm, none ? QString() : pictureFileName(name));
     }
     QList<HotspotCorners> spots;
     if (m_case.places.has(s.place)) {

@@ -4,6 +4,7 @@
 #include "casefile.h"
 #include "cp1250.h"
 #include "editorwindow.h"
+#include "programfolder.h"
 #include "textboxes.h"
 
 #include <QFile>
@@ -176,6 +177,9 @@ class TestEditor : public QObject {
 private slots:
     void init()
     {
+        // Save As proposes the user's cases folder and makes it: a scratch one, not the tester's own.
+        QVERIFY(userDir.isValid());
+        setUserFolder(userDir.path());
         prompts = std::make_unique<ScriptedPrompts>();
         window = std::make_unique<EditorWindow>(prompts.get());
         QVERIFY(dir.isValid());
@@ -215,6 +219,7 @@ private:
     std::unique_ptr<ScriptedPrompts> prompts;
     std::unique_ptr<EditorWindow> window;
     QTemporaryDir dir;
+    QTemporaryDir userDir;
 };
 
 void TestEditor::freshEditor()

@@ -243,6 +243,9 @@ void TestEditorForm::newAndOpenClearWhatNoLongerBelongs()
                                "txtPlaces(8)", "txtKeyword(2)", "txtKeyword(9)", "txtPersonName", "txtPortrait"};
     for (const QString& name : stale)
         QVERIFY2(!shown(w, name).isEmpty(), qPrintable(name));
+    QCOMPARE(w.lblPersonPlace->text(), QStringLiteral("Harbour"));
+    QCOMPARE(w.lblMonologueKeyword->text(), QStringLiteral("Opens keyword 1: Knife"));
+    QCOMPARE(w.lblDialoguePerson->text(), QStringLiteral("Lea"));
 
     CaseFile other = newCaseFile();
     other.caseName = QStringLiteral("Bare");
@@ -258,6 +261,8 @@ void TestEditorForm::newAndOpenClearWhatNoLongerBelongs()
     for (const QString& name : stale)
         QVERIFY2(shown(w, name).isEmpty(), qPrintable(name + QStringLiteral(": ") + shown(w, name)));
     QCOMPARE(w.lblDialoguePerson->text(), QString());
+    QCOMPARE(w.lblPersonPlace->text(), QString());
+    QCOMPARE(w.lblMonologueKeyword->text(), QString());
     QVERIFY(!w.isModified());
 }
 
@@ -547,9 +552,15 @@ void TestEditorForm::checkPanelFindsPicturesAsTheGameDoes()
         QFile f(path(QLatin1String(name)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
+    // The panel is open on a case from another folder; opening this one checks it again, beside it.
+    QDir().mkpath(path("other"));
+    QVERIFY(saveCaseFile(path("other/first.qvx"), newCaseFile()));
     EditorWindow& w = *window;
-    QVERIFY(w.loadCase(saveSample()));
+    prompts->fileNames = {path("other/first.qvx"), saveSample()};
+    w.mnuOpen_Click();
     w.mnuCheck->trigger();
+    w.mnuOpen_Click();
+    QCOMPARE(w.fileName(), path("author/harbour case.qvx"));
     QStringList missing;
     for (int i = 0; i < w.lstProblems->count(); ++i)
         if (w.lstProblems->item(i)->text().contains(QStringLiteral("warning: picture")))
