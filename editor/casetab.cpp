@@ -2,6 +2,9 @@
 #include "editorparts.h"
 #include "editorwindow.h"
 #include "textboxes.h"
+#include "colourswatch.h"
+#include "media.h"
+#include "picturepreview.h"
 
 #include <QColor>
 #include <QFormLayout>
@@ -27,7 +30,8 @@ QWidget* EditorWindow::buildCasePage()
     for (int i = 0; i <= 2; ++i) {
         QWidget* b = makeBox(Box::Planet, i);
         b->setParent(Frame1);
-        f1->addRow(labelFor(b), b);
+        QLabel* label = labelFor(b);
+        f1->addRow(label, i == 1 ? withPicturePreview(b, m_media, QStringLiteral("picPlanetPreview")) : b);
     }
     // A description is a few sentences: room for four lines of them.
     box(Box::Planet, 2)->setMinimumHeight(box(Box::Planet, 2)->fontMetrics().lineSpacing() * 4 + 10);
@@ -50,7 +54,8 @@ QWidget* EditorWindow::buildCasePage()
     for (int i = 0; i <= 4; ++i) {
         QWidget* b = makeBox(Box::Case, i);
         b->setParent(Frame2);
-        f2->addRow(labelFor(b), b);
+        QLabel* label = labelFor(b);
+        f2->addRow(label, i == 1 ? withPicturePreview(b, m_media, QStringLiteral("picCasePreview")) : b);
     }
     QWidget* song = makeBox(Box::Case, 5);
     song->setParent(Frame2);
@@ -60,6 +65,7 @@ QWidget* EditorWindow::buildCasePage()
     colour->setParent(Frame2);
     colour->setFixedWidth(kNumberWidth * 2);
     row->addWidget(colour);
+    row->addWidget(swatchFor(colour));
     Command5 = new QPushButton(QStringLiteral("RGB"), Frame2);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setToolTip(QStringLiteral("Make the colour from red, green and blue"));
@@ -100,7 +106,7 @@ void EditorWindow::cmdPickColor_Click()
     // The case keeps red + 256 x green + 65536 x blue.
     qint64 value = 0;
     parseWholeNumber(boxText(box(Box::Case, 6)), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &value);
-    const QColor initial(int(value & 0xff), int((value >> 8) & 0xff), int((value >> 16) & 0xff));
+    const QColor initial = caseTextColor(qint32(value));
     const std::optional<QColor> chosen = m_prompts->pickColor(this, QStringLiteral("Color of the introduction text"), initial);
     if (!chosen || !chosen->isValid())
         return;

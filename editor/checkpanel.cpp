@@ -13,10 +13,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QThread>
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace qv::editor {
 
@@ -68,8 +72,54 @@ void EditorWindow::mnuCheck_Click()
         }
         dlg->move(at);
     }
+    refreshProblems();
+    frmProblems->show();
+    frmProblems->raise();
+}
+
+void EditorWindow::refreshProblems()
+{
+    ++m_checkRun; // a check still running on the worker is older than this one
     // Pictures are looked for as the game finds them: beside the case, then in the program's folder.
-    m_problems = checkCaseFully(m_case, mediaFolder(), programFolder());
+    showProblems(checkCaseFully(m_case, mediaFolder(), programFolder()));
+}
+
+void EditorWindow::recheckProblems()
+{
+    if (!frmProblems || !frmProblems->isVisible())
+        return;
+    const int run = ++m_checkRun;
+    // One worker at a time: when it ends, a newer edit starts the next.
+    if (m_checkThread && m_checkThread->isRunning())
+        return;
+    // The largest cases take a good part of a second to check: the author types on meanwhile.
+    auto found = std::make_shared<QList<CheckFinding>>();
+    QThread* worker = QThread::create([found, c = m_case, folder = mediaFolder(), shared = programFolder()] {
+        *found = checkCaseFully(c, folder, shared);
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, this, [this, run, found] {
+        // Finished is said at the worker's very end: this wait returns at once, and a next one may start.
+        if (m_checkThread)
+            m_checkThread->wait();
+        m_checkThread.clear();
+        if (run != m_checkRun)
+            recheckProblems();
+        else if (frmProblems->isVisible())
+            showProblems(*found);
+    });
+    m_checkThread = worker;
+    worker->start();
+}
+
+void EditorWindow::showProblems(const QList<CheckFinding>& found)
+{
+    if (!lstProblems)
+        return;
+    // Run again after an edit, the list keeps the author's place.
+    const int row = lstProblems->currentRow();
+    const int scrolled = lstProblems->verticalScrollBar()->value();
+    m_problems = found;
     lstProblems->clear();
     int errors = 0;
     for (int i = 0; i < m_problems.size(); ++i) {
@@ -99,8 +149,10 @@ void EditorWindow::mnuCheck_Click()
                                             "Double-click a line to go there.")
                                  .arg(errors)
                                  .arg(warnings));
-    frmProblems->show();
-    frmProblems->raise();
+    if (row >= 0 && row < lstProblems->count())
+        lstProblems->setCurrentRow(row);
+    lstProblems->verticalScrollBar()->setValue(scrolled);
+    emit problemsChecked();
 }
 
 void EditorWindow::showProblem(const CaseProblem& problem)

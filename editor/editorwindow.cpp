@@ -1,6 +1,7 @@
 #include "editorwindow.h"
 
 #include "aboutbox.h"
+#include "casemedia.h"
 #include "cluemapwindow.h"
 #include "editorparts.h"
 #include "fieldnames.h"
@@ -27,6 +28,8 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QTabWidget>
+#include <QThread>
+#include <QTimer>
 
 namespace qv::editor {
 namespace {
@@ -150,8 +153,11 @@ EditorWindow::EditorWindow(EditorPrompts* prompts, QWidget* parent)
     CommonDialog1->setNameFilter(QStringLiteral("Case File (*.qvx)"));
 
     m_case = newCaseFile();
+    m_media = new CaseMedia([this] { return m_loadedPath; }, this);
     buildMenus();
     buildPages();
+    // Saved elsewhere, the case may find another picture for its place.
+    connect(m_media, &CaseMedia::folderChanged, this, &EditorWindow::updatePlacePicture);
     buildHelpPanel();
 
     applyCounts();
@@ -159,9 +165,22 @@ EditorWindow::EditorWindow(EditorPrompts* prompts, QWidget* parent)
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(narrowWidth() / 2, kWindowHeight / 2));
     lblHelp->setText(helpFileText(0));
+
+    auto* recheck = new QTimer(this);
+    recheck->setSingleShot(true);
+    recheck->setInterval(600);
+    connect(this, &EditorWindow::caseEdited, recheck, qOverload<>(&QTimer::start));
+    // A list that grows is an edit too.
+    for (QWidget* list : {SlideText1, SlideText2, SlideText3, SlideText4, SlideText5})
+        connect(list, SIGNAL(NewMax(int)), recheck, SLOT(start()));
+    connect(recheck, &QTimer::timeout, this, &EditorWindow::recheckProblems);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow()
+{
+    if (m_checkThread)
+        m_checkThread->wait();
+}
 
 void EditorWindow::buildMenus()
 {
@@ -386,8 +405,10 @@ void EditorWindow::boxEdited(Box array, int index)
     QWidget* w = box(array, index);
     const Selection s = selection();
     const StoreResult r = storeBox(m_case, s, array, index, boxText(w));
-    if (r == StoreResult::Stored)
+    if (r == StoreResult::Stored) {
         m_modified = true;
+        emit caseEdited();
+    }
     // A number the field cannot take stays in the box but not in the case: show it in red until mended.
     const BoxSpec* spec = findBox(array, index);
     if (spec->kind == Conversion::Byte || spec->kind == Conversion::Int16 || spec->kind == Conversion::Int32)
@@ -406,6 +427,7 @@ void EditorWindow::markRejected(QWidget* w, bool rejected)
 
 void EditorWindow::redraw()
 {
+    m_media->refresh();
     const Selection s = selection();
     for (const auto& [array, index] : kRedrawOrder)
         if (const auto text = qv::editor::boxText(m_case, s, array, index))
@@ -510,6 +532,7 @@ bool EditorWindow::writeCase(const QString& path)
     }
     m_modified = false;
     m_loadedPath = path;
+    m_media->refresh();
     return true;
 }
 

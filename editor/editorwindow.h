@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 
 #include <memory>
 
@@ -24,6 +25,7 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
+class QThread;
 class QToolButton;
 
 namespace qv::editor {
@@ -34,6 +36,7 @@ struct HotspotCorners;
 class ClueMapWindow;
 class BalanceWindow;
 class CasePlayer;
+class CaseMedia;
 
 // A control array: elements by index, as the window's boxes are numbered.
 using BoxArray = QMap<int, QWidget*>;
@@ -88,6 +91,11 @@ public slots:
     void SSTab1_Click(int tab);
     // Brings the tab and items of a problem into view.
     void showProblem(const qv::CaseProblem& problem);
+
+signals:
+    // An edit changed the case; the open Check case panel runs again a moment after the last one.
+    void caseEdited();
+    void problemsChecked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -147,6 +155,10 @@ private:
     void setWindowWidth(int width);
     QString helpFileText(int tab) const;
     QString mediaFolder() const;
+    // Runs the check now, or (after an edit) on a worker with a copy of the case, showing only the newest.
+    void refreshProblems();
+    void recheckProblems();
+    void showProblems(const QList<CheckFinding>& found);
 
     EditorPrompts* m_prompts;
     std::unique_ptr<EditorPrompts> m_ownPrompts;
@@ -220,11 +232,16 @@ public:
     BalanceWindow& balanceWindow(); // made on first use, hidden
     // Starts the game for Play this case; tests replace its launcher.
     CasePlayer& casePlayer() { return *m_player; }
+    // Where the previews beside the boxes find the case's pictures and voices.
+    CaseMedia* caseMedia() const { return m_media; }
 
 private:
     QScrollArea* m_helpScroll = nullptr;
     QList<CheckFinding> m_problems;
     std::unique_ptr<CasePlayer> m_player;
+    CaseMedia* m_media = nullptr;
+    int m_checkRun = 0;
+    QPointer<QThread> m_checkThread;
 };
 
 // The program's picture, drawn rather than shipped.

@@ -1,9 +1,13 @@
 // The "Persons & Places" page: persons, places and the hotspots of the place shown.
+#include "casemedia.h"
 #include "editorparts.h"
 #include "editorwindow.h"
 #include "hotspotpicture.h"
+#include "media.h"
 #include "programfolder.h"
 #include "textboxes.h"
+#include "picturepreview.h"
+#include "voicesample.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -49,7 +53,10 @@ QWidget* EditorWindow::buildPersonsPage()
     nameRow->addWidget(txtPortrait);
     f5->addRow(labelFor(txtPersonName, QStringLiteral("Name")), nameRow);
     QWidget* stored = makeBox(Box::Persons, 1);
+    const PersonPreviews previews = personPreviews(stored, m_media);
+    placeBeside(nameRow, previews.beside);
     f5->addRow(labelFor(stored), stored);
+    f5->addRow(QString(), previews.message);
     auto* whenWhere = new QHBoxLayout;
     QWidget* days = makeBox(Box::Persons, 3);
     QWidget* placeIndex = makeBox(Box::Persons, 4);
@@ -88,7 +95,8 @@ QWidget* EditorWindow::buildPersonsPage()
     f6->addRow(caption(QStringLiteral("Place"), Frame6, "lblPlace"), top6);
     for (int i : {0, 1}) {
         QWidget* b = makeBox(Box::Places, i);
-        f6->addRow(labelFor(b), b);
+        QLabel* label = labelFor(b);
+        f6->addRow(label, i == 1 ? withPicturePreview(b, m_media, QStringLiteral("picPlacePreview")) : b);
     }
     SlideText4 = makeSelector("SlideText4", "Current hotspot", true);
     auto* spotRow = new QHBoxLayout;
@@ -212,13 +220,8 @@ void EditorWindow::updatePlacePicture()
     const QString key = mediaFolder() + QLatin1Char('\n') + name;
     if (key != m_placePictureKey) {
         m_placePictureKey = key;
-        const bool none = QString(name).remove(QLatin1Char('\\')).trimmed().isEmpty();
-        QString path;
-        if (!none) {
-            path = resolveFile(mediaFolder(), pictureFileName(name));
-            if (path.isEmpty())
-                path = resolveFile(programFolder(), pictureFileName(name));
-        }
+        const bool none = namesNoPicture(name);
+        const QString path = none ? QString() : m_media->resolvePicture(name);
         QPixmap pm;
         if (!path.isEmpty())
             pm.load(path);

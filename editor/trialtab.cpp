@@ -2,6 +2,7 @@
 #include "editorparts.h"
 #include "editorwindow.h"
 #include "textboxes.h"
+#include "picturepreview.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -23,7 +24,8 @@ QWidget* EditorWindow::buildTrialPage()
     auto* g = new QFormLayout(Frame3);
     for (int i : {0, 1, 2, 3, 4, 5, 6}) {
         QWidget* b = makeBox(Box::Trial, i);
-        g->addRow(labelFor(b), b);
+        QLabel* label = labelFor(b);
+        g->addRow(label, i == 1 ? withPicturePreview(b, m_media, QStringLiteral("picJudgePreview"), QSize(45, 48), judgePictureName) : b);
     }
     static_cast<QLineEdit*>(box(Box::Trial, 1))->setPlaceholderText(QStringLiteral("judge"));
     static_cast<QLineEdit*>(box(Box::Trial, 6))->setPlaceholderText(QStringLiteral("trial"));

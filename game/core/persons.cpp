@@ -24,13 +24,21 @@ QString PersonName(const Game& g, int person)
 // These run for every line spoken in court: built in one allocation each.
 QString PersonPicturePath(const Game& g, int person)
 {
-    const QString entry = personEntry(g, person);
-    return QLatin1Char('\\') % splitPersonEntry(entry).portrait % QLatin1String(".jpg");
+    return portraitFileOfEntry(personEntry(g, person));
 }
 
 QString personVoiceSet(const Game& g, int person)
 {
-    const QString entry = personEntry(g, person);
+    return voiceSetOfEntry(personEntry(g, person));
+}
+
+QString portraitFileOfEntry(const QString& entry)
+{
+    return QLatin1Char('\\') % splitPersonEntry(entry).portrait % QLatin1String(".jpg");
+}
+
+QString voiceSetOfEntry(const QString& entry)
+{
     return splitPersonEntry(entry).portrait.left(2).toString();
 }
 

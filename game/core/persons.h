@@ -14,6 +14,10 @@ QString PersonPicturePath(const Game& g, int person);
 // Race letter and sex letter: the first two characters of the portrait code.
 QString personVoiceSet(const Game& g, int person);
 QString playerVoiceSet(const Game& g);
+// The portrait and voice set read from a person entry as the case stores it ("Rix Valozm1": "\zm1.jpg" and
+// "zm"). An entry shorter than the code has no voice set ("") and a portrait that names no file ("\.jpg").
+QString portraitFileOfEntry(const QString& entry);
+QString voiceSetOfEntry(const QString& entry);
 
 // Voices a line: for `seconds` × 0.8 the set's two samples alternate (a short line starts again with the
 // second); Escape (skipSpeech) ends it. speechActive is set meanwhile.

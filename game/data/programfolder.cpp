@@ -153,14 +153,23 @@ QString caseFolder()
 
 QString resolveProgramFile(const QString& name, const QString& extension)
 {
+    return resolveCaseFile(caseFolder(), name, extension);
+}
+
+QString resolveCaseFile(const QString& own, const QString& name, const QString& extension)
+{
     const QString program = programFolder();
-    const QString own = caseFolder();
     if (!own.isEmpty() && own != program) {
         const QString path = resolveFile(own, name, extension);
         if (!path.isEmpty())
             return path;
     }
     return resolveFile(program, name, extension);
+}
+
+QString resolvePicture(const QString& caseFolder, const QString& name)
+{
+    return resolveCaseFile(caseFolder, pictureFileName(name));
 }
 
 QString pictureFileName(const QString& name)

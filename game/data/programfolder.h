@@ -36,6 +36,11 @@ QString caseFolder();
 QString resolveFile(const QString& folder, const QString& name, const QString& extension = QString());
 // The same, in the case's folder first and then in the program folder.
 QString resolveProgramFile(const QString& name, const QString& extension = QString());
+// The same for a case whose folder is `caseFolder` ("" for a case not yet saved: the program folder only).
+// The editor resolves the pictures of the case it edits with this, as the game will when it plays the case.
+QString resolveCaseFile(const QString& caseFolder, const QString& name, const QString& extension = QString());
+// The file the picture `name` of a case stands for (pictureFileName), found as resolveCaseFile finds it.
+QString resolvePicture(const QString& caseFolder, const QString& name);
 // The file a picture name stands for. Cases, saves and the program name pictures by a base name to which
 // ".jpg" is added, whatever dots the base name holds ("St.Ann" is "St.Ann.jpg"); only names that already end
 // in ".jpg" or ".png" (the program's own "\menu.jpg", "ui\frame.png") are files as they stand.

@@ -86,6 +86,7 @@ MediaChannel::MediaChannel(QObject* parent)
         if (error == QMediaPlayer::NoError)
             return;
         std::fprintf(stderr, "quorvane: cannot play %s: %s\n", qPrintable(m_source), qPrintable(text));
+        emit failed(text);
         if (m_playing && !m_fallback.isActive())
             m_fallback.start(kMissingFileMs);
     });

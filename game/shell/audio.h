@@ -35,6 +35,8 @@ public:
 
 signals:
     void endOfMedia();
+    // The file could not be played (no sound device, a file the player cannot read); silence stands in.
+    void failed(const QString& reason);
 
 protected:
     void countPlay() { ++m_playCount; }

@@ -82,6 +82,12 @@ double& readingRef()
 
 } // namespace
 
+QColor caseTextColor(qint32 stored)
+{
+    const quint32 c = quint32(stored);
+    return QColor(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff));
+}
+
 QPixmap placeholderPicture(const QString& name, QSize size)
 {
     QPixmap pm(size.isValid() && !size.isEmpty() ? size : QSize(64, 64));
@@ -99,14 +105,17 @@ QPixmap placeholderPicture(const QString& name, QSize size)
     return pm;
 }
 
+bool namesNoPicture(const QString& name)
+{
+    return QString(name).remove(QLatin1Char('\\')).trimmed().isEmpty();
+}
+
 QPixmap loadPicture(const QString& name, QSize placeholderSize)
 {
-    // An empty name means no picture at all (a computer window not yet opened, a case that names none):
-    // nothing is shown and nothing is missing.
-    if (QString(name).remove(QLatin1Char('\\')).trimmed().isEmpty())
+    if (namesNoPicture(name))
         return QPixmap();
     const QString file = pictureFileName(name);
-    const QString path = resolveProgramFile(file);
+    const QString path = resolvePicture(caseFolder(), name);
     QPixmap pm;
     // The twin is looked for beside the file found, never elsewhere: a case's own picture wins over the
     // program's large one of the same name.

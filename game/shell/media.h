@@ -1,6 +1,7 @@
 #pragma once
 // Pictures, sounds and waits for the screens. A missing picture shows as a visible placeholder and a
 // missing sound as silence; either is reported once per name on standard error, never stopping the game.
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 
@@ -11,6 +12,9 @@ namespace qv {
 // twice-as-large twin beside it ("court@2x.jpg") is taken where there is one, with a device pixel ratio of 2,
 // so it keeps the size of the picture it stands for.
 QPixmap loadPicture(const QString& name, QSize placeholderSize = QSize(800, 600));
+// A name that is empty but for blanks and backslashes means no picture at all (a computer window not yet
+// opened, a case that names none): loadPicture shows nothing and nothing is missing.
+bool namesNoPicture(const QString& name);
 // Large pictures are on while the stage is drawn at more than 1.25 times its size; the stage sets this.
 bool largePictures();
 void setLargePictures(bool on);
@@ -21,6 +25,10 @@ QString largePictureName(const QString& path);
 void reloadPictures(QWidget* root);
 // The path of a media file of the program folder, or "" (reported once) when it is missing.
 QString mediaPath(const QString& name, const QString& extension);
+
+// The colour a case's textColor stands for: red in the lowest byte, then green and blue; the highest byte is
+// not read.
+QColor caseTextColor(qint32 stored);
 
 // The placeholder drawn for a missing picture: dark grey, a frame and the missing name.
 QPixmap placeholderPicture(const QString& name, QSize size);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -47,6 +48,27 @@ int main(int argc, char** argv)
         const double load = ms(t);
         app.processEvents();
         std::printf("run %d: open %.0f ms (shown after %.0f ms)\n", run, load, ms(t));
+    }
+    // The Check case panel runs again after every pause in typing: what one run costs.
+    for (int run = 1; run <= 2; ++run) {
+        t.restart();
+        w.mnuCheck_Click();
+        std::printf("check case, run %d: %.0f ms\n", run, ms(t));
+    }
+    {
+        // After an edit the panel checks again on a worker: how long the window stops answering meanwhile.
+        auto* name = w.findChild<QLineEdit*>(QStringLiteral("txtPlanet(0)"));
+        name->setText(name->text() + QLatin1Char('x'));
+        t.restart();
+        qint64 last = 0;
+        qint64 longest = 0;
+        while (t.elapsed() < 2000) {
+            app.processEvents();
+            const qint64 now = t.elapsed();
+            longest = qMax(longest, now - last);
+            last = now;
+        }
+        std::printf("check after an edit: the window waits at most %lld ms\n", longest);
     }
     const std::pair<const char*, int> walks[] = {{"SlideText1", 200}, {"SlideText2", 200}, {"SlideText3", 200},
                                                  {"SlideText4", 9},   {"SlideText5", 200}, {"SlideText6", 200}};

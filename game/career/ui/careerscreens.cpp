@@ -322,9 +322,7 @@ frmCaseIntro::frmCaseIntro(Shell& shell, QWidget* parent)
     setFixedSize(800, 600);
     const Game& g = shell.game();
     background(this, QStringLiteral("\\") + g.loadedCase.casePicture);
-    // textColor is stored red in the lowest byte.
-    const quint32 c = quint32(g.loadedCase.textColor);
-    const QColor color(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff));
+    const QColor color = caseTextColor(g.loadedCase.textColor);
     lblIntro = ShadowLabel::make(this, QStringLiteral("lblIntro"), QStringLiteral("lblIntroShadow"), QRect(40, 40, 720, 520),
                                  gameFont(QStringLiteral("Arial"), 18, true), color, Qt::black, 2, 1);
     lblIntro.setWordWrap(true);
