@@ -10,13 +10,13 @@ from make_cases import Talk as T
 
 CASE = dict(
     planet="Fennmarch",
-    planetPicture="planet4",
+    planetPicture="fennmarch",
     percents=(72, 16, 12),
     planetDescription="A green river world of the Deloony, veined with a thousand canals. Its farmers terrace "
                       "the valleys, its rafts float timber down to the coast, and its old weirs hold back lakes "
                       "that could drown a county in a night.",
     name="The Hollowmere Flood",
-    picture="case4",
+    picture="hollowmere",
     levelIntroduction="A long case. The Hollowmere Weir was opened at night and the lower valley drowned; its "
                       "keeper is charged. Nine persons, three places, a trial from the fourth day that will "
                       "sit for days, and a witness who comes home only when it opens.",
@@ -67,20 +67,20 @@ PLACES = [
     ("office", "Office", "", []),
     ("court", "Court", "court", []),
     ("weir", "Hollowmere Weir", "weir", [
-        (262, 300, 392, 416, "wheel"),      # the great sluice wheel on the weir walk
-        (466, 188, 610, 330, "logbook"),    # the keeper's hut
-        (36, 440, 222, 548, "keel"),        # the jetty under the weir wall
-        (10, 120, 250, 250, "lake"),        # the lake behind the weir
+        (268, 206, 388, 318, "wheel"),      # the great sluice wheel on the weir walk, over the open arch
+        (468, 176, 614, 286, "logbook"),    # the keeper's hut
+        (36, 434, 224, 548, "keel"),        # the jetty under the weir wall, left
+        (0, 206, 262, 278, "lake"),        # the lake behind the weir, left of the wheel
     ]),
     ("lowtown", "Lower Hollowmere", "lowtown", [
-        (470, 330, 560, 470, "notice"),     # the notice post on the quay
-        (126, 200, 284, 372, "clock"),      # the boathouse with its clock
-        (330, 240, 440, 330, "mudline"),    # the brown line on the cottage wall
+        (474, 336, 556, 410, "notice"),     # the notice post on the quay
+        (118, 178, 292, 390, "clock"),      # the boathouse with its clock
+        (322, 300, 448, 340, "mudline"),    # the brown line on the cottage wall
     ]),
     ("yard", "Ashgrove Timber Yard", "timberyard", [
-        (392, 212, 620, 372, "map"),        # the agent's cabin, its plan in the window
-        (56, 470, 296, 552, "skiff"),       # the skiff at the jetty
-        (30, 250, 250, 400, "logs"),        # the log stacks
+        (414, 262, 536, 348, "map"),        # the harbour plan in the cabin's window
+        (56, 490, 298, 552, "skiff"),       # the skiff at the jetty
+        (32, 250, 248, 400, "logs"),        # the log stacks
     ]),
 ]
 
