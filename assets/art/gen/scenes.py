@@ -1260,12 +1260,13 @@ def weir():
           f'<rect x="590" y="186" width="10" height="22" fill="#4a3a2e"/>')
     glow(s, 515, 248, 50, 36, AMBER_LIGHT, 0.55)
     # The jetty under the wall, at the left, with its mooring post.
-    s.add(f'<path d="M40,468 L220,458 L220,470 L40,480 Z" fill="#6a4a2a"/>',
-          f'<path d="M60,480 v60 M120,476 v62 M200,470 v64" stroke="#3a2414" stroke-width="7"/>',
-          f'<rect x="190" y="438" width="10" height="34" fill="#3a2414"/>',
-          f'<path d="M195,446 q-20,20 -48,24" stroke="#2e5a2a" stroke-width="3" fill="none"/>')
+    # The jetty stays above the place panel's prompt (y 480 and below).
+    s.add(f'<path d="M40,428 L220,418 L220,430 L40,440 Z" fill="#6a4a2a"/>',
+          f'<path d="M60,440 v34 M120,436 v36 M200,430 v38" stroke="#3a2414" stroke-width="7"/>',
+          f'<rect x="190" y="398" width="10" height="34" fill="#3a2414"/>',
+          f'<path d="M195,406 q-20,20 -48,24" stroke="#2e5a2a" stroke-width="3" fill="none"/>')
     for i in range(9):
-        s.add(f'<path d="M{44 + i * 20},{479 - i * 1.2} l16,-1" stroke="#8a6a3a" stroke-width="1" opacity="0.6"/>')
+        s.add(f'<path d="M{44 + i * 20},{439 - i * 1.2} l16,-1" stroke="#8a6a3a" stroke-width="1" opacity="0.6"/>')
     _reeds(s, 0, 90, 600, 20)
     _reeds(s, 560, 651, 600, 20)
     vignette(s, 0.45)
@@ -1332,7 +1333,7 @@ def timberyard():
           f'<path d="M300,110 L360,60 M300,160 L420,60" stroke="#3a3a3a" stroke-width="3"/>',
           f'<path d="M500,60 v90" stroke="#2a2a2a" stroke-width="2"/>',
           f'<rect x="488" y="150" width="24" height="10" fill="#6a4a2a"/>')
-    s.add(f'<rect x="0" y="300" width="651" height="150" fill="{s.lin([(0, "#6a5436"), (1, "#3a2c1c")])}"/>')
+    s.add(f'<rect x="0" y="300" width="651" height="120" fill="{s.lin([(0, "#6a5436"), (1, "#3a2c1c")])}"/>')
     # Log stacks: ends of red fenwood logs, stamped with the company's leaf.
     for row in range(5):
         for i in range(7 - (row % 2)):
@@ -1352,16 +1353,16 @@ def timberyard():
     s.add(f'<path d="M428,330 h90" stroke="#a03a2a" stroke-width="1.5" stroke-dasharray="4,3"/>',
           f'<rect x="552" y="290" width="36" height="80" fill="#2a1a10"/>')
     glow(s, 475, 305, 80, 50, AMBER_LIGHT, 0.35)
-    # The river and the jetty with the skiff tied up at it.
-    _water(s, 450, 150, "#3a5a5a", "#0a1618", 14)
-    s.add(f'<path d="M300,450 L651,450 L651,466 L300,466 Z" fill="#6a4a2a"/>',
-          f'<path d="M340,466 v60 M440,466 v60 M540,466 v60" stroke="#3a2414" stroke-width="8"/>')
-    s.add(f'<path d="M60,500 Q70,540 120,544 L250,544 Q292,540 296,500 Z" fill="#7a5a3a" stroke="#3a2414" stroke-width="3"/>',
-          f'<path d="M70,506 h220" stroke="#a07a4a" stroke-width="3"/>',
-          f'<rect x="160" y="498" width="40" height="8" fill="#5a3a22"/>',
-          f'<ellipse cx="230" cy="500" rx="16" ry="8" fill="#1a3a4a" stroke="{TEAL_GLOW}" stroke-width="2"/>',
-          f'<path d="M80,542 q20,12 40,2 q20,12 44,0" stroke="#3e7a3a" stroke-width="4" fill="none"/>',
-          f'<path d="M296,500 L330,466" stroke="#c8b080" stroke-width="2"/>')
+    # The river and the jetty with the skiff tied up at it, above the place panel's prompt (y 480 and below).
+    _water(s, 420, 180, "#3a5a5a", "#0a1618", 14)
+    s.add(f'<path d="M300,420 L651,420 L651,436 L300,436 Z" fill="#6a4a2a"/>',
+          f'<path d="M340,436 v60 M440,436 v60 M540,436 v60" stroke="#3a2414" stroke-width="8"/>')
+    s.add(f'<path d="M60,436 Q70,470 120,474 L250,474 Q292,470 296,436 Z" fill="#7a5a3a" stroke="#3a2414" stroke-width="3"/>',
+          f'<path d="M70,442 h220" stroke="#a07a4a" stroke-width="3"/>',
+          f'<rect x="160" y="434" width="40" height="8" fill="#5a3a22"/>',
+          f'<ellipse cx="230" cy="436" rx="16" ry="8" fill="#1a3a4a" stroke="{TEAL_GLOW}" stroke-width="2"/>',
+          f'<path d="M80,472 q20,10 40,2 q20,10 44,0" stroke="#3e7a3a" stroke-width="4" fill="none"/>',
+          f'<path d="M296,436 L330,428" stroke="#c8b080" stroke-width="2"/>')
     vignette(s, 0.45)
     return s.xml()
 
@@ -1371,7 +1372,7 @@ def hollowmere_case():
     s = Svg(800, 600, 624)
     sky(s, 0, 0, 800, 600, "#0a1424", "#1e3a4a", "#5a7a6a")
     stars(s, 0, 0, 800, 260, n=120, bright=3)
-    planet(s, 620, 110, 60, "#e8f4d0", "#4a6a4a", atmo="#e8ffd0", ring=("#d8f0c0", 0.25))
+    planet(s, 660, 215, 44, "#e8f4d0", "#4a6a4a", atmo="#e8ffd0", ring=("#d8f0c0", 0.25))
     _hills(s, 260, "#1a2e20", 40, 0.7)
     s.add(f'<rect x="0" y="270" width="800" height="60" fill="{s.lin([(0, "#4a7a6a"), (1, "#1e3a3a")])}"/>')
     s.add(f'<rect x="0" y="322" width="800" height="60" fill="#5a5a4a"/>', f'<path d="M0,322 h800" stroke="#9a9a82" stroke-width="3"/>')

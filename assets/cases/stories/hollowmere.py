@@ -36,7 +36,7 @@ CASE = dict(
     prosecution="The River Prosecutor of Fennmarch",
     defense="Wenna Tallow",
     charge="opening the Hollowmere Weir and flooding the lower valley",
-    startDate="4.9.2415",
+    startDate="8.9.2415",
     trialStartDay=4,
 )
 
@@ -69,7 +69,7 @@ PLACES = [
     ("weir", "Hollowmere Weir", "weir", [
         (268, 206, 388, 318, "wheel"),      # the great sluice wheel on the weir walk, over the open arch
         (468, 176, 614, 286, "logbook"),    # the keeper's hut
-        (36, 434, 224, 548, "keel"),        # the jetty under the weir wall, left
+        (36, 396, 224, 476, "keel"),        # the jetty under the weir wall, left
         (0, 206, 262, 278, "lake"),        # the lake behind the weir, left of the wheel
     ]),
     ("lowtown", "Lower Hollowmere", "lowtown", [
@@ -79,7 +79,7 @@ PLACES = [
     ]),
     ("yard", "Ashgrove Timber Yard", "timberyard", [
         (414, 262, 536, 348, "map"),        # the harbour plan in the cabin's window
-        (56, 490, 298, 552, "skiff"),       # the skiff at the jetty
+        (56, 426, 298, 478, "skiff"),       # the skiff at the jetty
         (32, 250, 248, 400, "logs"),        # the log stacks
     ]),
 ]
@@ -122,7 +122,7 @@ KEYWORDS = [
 
 TALKS = [
     ("report", None, "dp", T(
-        "POLICE REPORT, HOLLOWMERE VALLEY. In the night of 4.9. the sluice of the Hollowmere Weir was opened and "
+        "POLICE REPORT, HOLLOWMERE VALLEY. In the night of 1.9. the sluice of the Hollowmere Weir was opened and "
         "the lake flooded the lower valley; forty farms are under water. The keeper's tagged key was found in the "
         "sluice wheel. The keeper, Wenna Tallow, says a lantern signal had called her to the upper lock. At a "
         "valley meeting she had said she would sooner open the weir than sell it. She was charged and released "
