@@ -45,4 +45,14 @@ PERSONS = {
     "bf4": dict(race="b", female=True, role="capitalist", hair="bob", haircol="platinum", cloth="#2a2a4a"),
     "bf5": dict(race="b", female=True, role="trader", hair="curls", haircol="chestnut", cloth="#8a2a4a"),
     "zm5": dict(race="z", female=False, role="pilot", hair="longstraight", haircol="silver", cloth="#1e2a3a", beard="goatee", beardcol="silver"),
+    # The Hollowmere Flood.
+    "df7": dict(race="d", female=True, role="forester", hair="bun", haircol="grey", cloth="#2e4a5a", age=1),
+    "dm7": dict(race="d", female=False, role="forester", hair="tousle", haircol="straw", gear="cap", cloth="#5a6a3a"),
+    "bm7": dict(race="b", female=False, role="capitalist", hair="slick", haircol="platinum", beard="goatee", beardcol="platinum", cloth="#1e3a2a"),
+    "df8": dict(race="d", female=True, role="farmer", hair="braids", haircol="grey", gear="strawhat", cloth="#7a4a2a", age=1),
+    "dm8": dict(race="d", female=False, role="worker", hair="crop", haircol="chestnut", beard="full", cloth="#1e2a4a"),
+    "zm8": dict(race="z", female=False, role="miner", hair="bald", beard="full", beardcol="grey", scar=True, cloth="#4a2a1a", age=1),
+    "zf7": dict(race="z", female=True, role="smuggler", hair="bob", haircol="teal", gear="goggles", cloth="#1a3a4a"),
+    "bf7": dict(race="b", female=True, role="capitalist", hair="updo", haircol="white", gear="circlet", cloth="#1e4a2a", age=1),
+    "zm7": dict(race="z", female=False, role="pilot", hair="longstraight", haircol="ink", beard="stubble", beardcol="ink", cloth="#3a2a1a"),
 }

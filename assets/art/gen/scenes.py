@@ -1178,6 +1178,225 @@ def case_picture(name, seed, kind):
     return name, s.xml()
 
 
+# ------------------------------------------------------------------ The Hollowmere Flood (Fennmarch, a river world)
+
+def _reeds(s, x0, x1, base, n, col="#2e5a2a"):
+    for _ in range(n):
+        x = s.rnd.uniform(x0, x1)
+        h = s.rnd.uniform(18, 46)
+        lean = s.rnd.uniform(-8, 8)
+        s.add(f'<path d="M{f(x)},{f(base)} Q{f(x + lean / 2)},{f(base - h / 2)} {f(x + lean)},{f(base - h)}" '
+              f'stroke="{col}" stroke-width="2.2" fill="none"/>')
+
+
+def _water(s, y, h, top="#2a5a6a", bottom="#0a1a22", ripples=14, x=0, w=None):
+    w = s.w if w is None else w
+    s.add(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{s.lin([(0, top), (1, bottom)])}"/>')
+    for _ in range(ripples):
+        rx = x + s.rnd.uniform(0, w)
+        ry = y + s.rnd.uniform(6, h - 4)
+        s.add(f'<path d="M{f(rx - 18)},{f(ry)} q18,-4 36,0" stroke="#bfe8e0" stroke-width="1.2" fill="none" opacity="0.35"/>')
+
+
+def _hills(s, y, col, amp=30, seed_phase=0.0):
+    pts = " ".join(f"L{x},{f(y - amp * (0.5 + 0.5 * math.sin(x / 90 + seed_phase)) - s.rnd.uniform(0, 8))}" for x in range(0, 660, 30))
+    s.add(f'<path d="M0,{y} {pts} L651,{y + 60} L0,{y + 60} Z" fill="{col}"/>')
+
+
+def weir():
+    """The Hollowmere Weir at dusk: the lake behind, the wall with its open sluice, the wheel on the walk, the
+    keeper's hut at the right end and the jetty under the wall."""
+    s = Svg(651, 600, 621)
+    sky(s, 0, 0, 651, 230, "#14203a", "#3a5a5a", "#c8d890")
+    planet(s, 110, 70, 34, "#e8f4d0", "#5a7a5a", atmo="#e8ffd0", ring=("#d8f0c0", 0.25))
+    glow(s, 480, 190, 240, 60, "#f0f8c0", 0.5)
+    _hills(s, 175, "#2e4a2e", 28, 1.0)
+    _hills(s, 195, "#1e3a22", 20, 2.5)
+    # The lake behind the weir, high and still.
+    _water(s, 205, 95, "#5a8a7a", "#1e3e42", 16)
+    # The weir wall: dressed stone with three sluice arches; the middle one stands open.
+    stone = s.lin([(0, "#8a8a78"), (1, "#4a4a40")])
+    s.add(f'<rect x="0" y="292" width="651" height="100" fill="{stone}"/>',
+          f'<rect x="0" y="280" width="651" height="14" fill="#6a6a5a"/>',
+          f'<path d="M0,280 h651" stroke="#b0ae98" stroke-width="2"/>')
+    for r in range(4):
+        y = 306 + r * 22
+        off = 0 if r % 2 == 0 else 24
+        for x in range(-24 + off, 651, 48):
+            s.add(f'<rect x="{x}" y="{y}" width="46" height="20" fill="none" stroke="#3a3a32" stroke-width="1" opacity="0.5"/>')
+    for x, open_ in ((120, False), (300, True), (490, False)):
+        s.add(f'<path d="M{x},392 V340 A30,30 0 0 1 {x + 60},340 V392 Z" fill="#14140f"/>')
+        if open_:
+            foam = s.lin([(0, "#e8fff8"), (0.5, "#9ad0c8"), (1, "#3a7a7a")], 0, 0, 0, 1)
+            s.add(f'<path d="M{x + 4},345 Q{x + 30},330 {x + 56},345 L{x + 70},600 L{x - 10},600 Z" fill="{foam}" opacity="0.85"/>')
+        else:
+            s.add(f'<rect x="{x + 4}" y="340" width="52" height="52" fill="#3a2a1a"/>',
+                  f'<path d="M{x + 4},356 h52 M{x + 4},372 h52" stroke="#1a120a" stroke-width="3"/>')
+    # The river below the wall, torn white where the open sluice pours.
+    _water(s, 392, 208, "#2a4a4a", "#081418", 20)
+    glow(s, 330, 470, 140, 90, "#e8fff8", 0.45)
+    for _ in range(40):
+        fx_ = s.rnd.gauss(330, 40)
+        fy_ = s.rnd.uniform(400, 590)
+        s.add(f'<circle cx="{f(fx_)}" cy="{f(fy_)}" r="{f(s.rnd.uniform(2, 7))}" fill="#e8fff8" opacity="{s.rnd.uniform(0.3, 0.8):.2f}"/>')
+    # The great sluice wheel on the weir walk, above the open arch.
+    cx, cy, r = 327, 262, 46
+    s.add(f'<rect x="{cx - 8}" y="{cy}" width="16" height="30" fill="#3a2a1a"/>',
+          f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="#5a3a1a" stroke-width="9"/>',
+          f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{BRASS}" stroke-width="3"/>')
+    for k in range(8):
+        a = k * math.pi / 4
+        s.add(f'<path d="M{cx},{cy} L{f(cx + r * math.cos(a))},{f(cy + r * math.sin(a))}" stroke="#5a3a1a" stroke-width="6"/>')
+        s.add(f'<circle cx="{f(cx + (r + 7) * math.cos(a))}" cy="{f(cy + (r + 7) * math.sin(a))}" r="4" fill="{BRASS}"/>')
+    s.add(f'<circle cx="{cx}" cy="{cy}" r="12" fill="{BRASS}" stroke="#3a2a0a" stroke-width="2"/>',
+          f'<rect x="{cx - 2}" y="{cy - 5}" width="4" height="8" fill="#1a1008"/>',
+          f'<path d="M{cx - 30},292 C{cx - 30},300 {cx + 30},300 {cx + 30},292" stroke="#2a2a2a" stroke-width="3" fill="none"/>')
+    # The keeper's hut at the right end of the walk, its window lit.
+    s.add(f'<rect x="480" y="214" width="120" height="70" fill="#6a5a48"/>',
+          f'<path d="M470,218 L540,176 L612,218 Z" fill="#3a2a1e"/>',
+          f'<rect x="500" y="236" width="30" height="24" fill="{AMBER_LIGHT}"/>',
+          f'<path d="M515,236 v24 M500,248 h30" stroke="#3a2a1e" stroke-width="2"/>',
+          f'<rect x="552" y="240" width="28" height="44" fill="#2a1a10"/>',
+          f'<rect x="590" y="186" width="10" height="22" fill="#4a3a2e"/>')
+    glow(s, 515, 248, 50, 36, AMBER_LIGHT, 0.55)
+    # The jetty under the wall, at the left, with its mooring post.
+    # The jetty stays above the place panel's prompt (y 480 and below).
+    s.add(f'<path d="M40,428 L220,418 L220,430 L40,440 Z" fill="#6a4a2a"/>',
+          f'<path d="M60,440 v34 M120,436 v36 M200,430 v38" stroke="#3a2414" stroke-width="7"/>',
+          f'<rect x="190" y="398" width="10" height="34" fill="#3a2414"/>',
+          f'<path d="M195,406 q-20,20 -48,24" stroke="#2e5a2a" stroke-width="3" fill="none"/>')
+    for i in range(9):
+        s.add(f'<path d="M{44 + i * 20},{439 - i * 1.2} l16,-1" stroke="#8a6a3a" stroke-width="1" opacity="0.6"/>')
+    _reeds(s, 0, 90, 600, 20)
+    _reeds(s, 560, 651, 600, 20)
+    vignette(s, 0.45)
+    return s.xml()
+
+
+def lowtown():
+    """Lower Hollowmere after the flood: the boathouse with its stopped clock, cottages with the mud line, the
+    notice post on the quay, and standing water everywhere."""
+    s = Svg(651, 600, 622)
+    sky(s, 0, 0, 651, 300, "#3a4a4a", "#8a9a8a", "#c8d0b0")
+    for i in range(5):
+        glow(s, s.rnd.uniform(50, 600), s.rnd.uniform(30, 140), 140, 40, "#e8ece0", 0.35)
+    _hills(s, 230, "#4a5a44", 34, 0.3)
+    s.add(f'<rect x="0" y="286" width="651" height="110" fill="{s.lin([(0, "#4a5a44"), (1, "#5a5a40")])}"/>')
+    # The boathouse on the left: a tall gable, its big doors torn open, the clock under the roof.
+    s.add(f'<rect x="130" y="240" width="150" height="150" fill="#5a4432"/>',
+          f'<path d="M118,244 L205,178 L292,244 Z" fill="#3a2a20"/>',
+          f'<path d="M158,390 V300 h94 V390 Z" fill="#1a120c"/>',
+          f'<path d="M158,300 L140,392 M252,300 L272,392" stroke="#4a3424" stroke-width="6"/>')
+    s.add(f'<circle cx="205" cy="236" r="22" fill="#f0e8d0" stroke="{BRASS}" stroke-width="4"/>',
+          f'<path d="M205,236 L189,245 M205,236 L214,228" stroke="#1a1a1a" stroke-width="3" stroke-linecap="round"/>')
+    for k in range(12):
+        a = k * math.pi / 6
+        s.add(f'<circle cx="{f(205 + 17 * math.cos(a))}" cy="{f(236 + 17 * math.sin(a))}" r="1.3" fill="#3a3a3a"/>')
+    # Cottages in the middle, each with the brown line of the flood at shoulder height.
+    for x, w, roof in ((320, 130, "#6a3a2a"), (456, 110, "#5a4a3a")):
+        s.add(f'<rect x="{x}" y="260" width="{w}" height="130" fill="#b8ae98"/>',
+              f'<path d="M{x - 10},264 L{x + w / 2},214 L{x + w + 10},264 Z" fill="{roof}"/>',
+              f'<rect x="{x + 18}" y="284" width="24" height="22" fill="#3a4a5a"/>',
+              f'<rect x="{x + w - 42}" y="284" width="24" height="22" fill="#3a4a5a"/>',
+              f'<rect x="{x}" y="318" width="{w}" height="72" fill="#6a5436" opacity="0.55"/>',
+              f'<path d="M{x},318 h{w}" stroke="#4a3420" stroke-width="4"/>')
+    # The quay in front and the notice post on it.
+    s.add(f'<rect x="0" y="388" width="651" height="20" fill="#6a665a"/>',
+          f'<path d="M0,388 h651" stroke="#9a9682" stroke-width="2"/>')
+    s.add(f'<rect x="510" y="340" width="10" height="126" fill="#4a3424"/>',
+          f'<rect x="478" y="342" width="74" height="54" fill="#f4ecd0" stroke="#8a7a5a" stroke-width="2"/>')
+    for i in range(5):
+        s.add(f'<rect x="486" y="{352 + i * 8}" width="{58 - (i % 2) * 16}" height="3" fill="#3a3020"/>')
+    s.add(f'<circle cx="484" cy="347" r="2" fill="#d8d8e0"/><circle cx="546" cy="347" r="2" fill="#d8d8e0"/>')
+    # Standing flood water and mud everywhere below the quay.
+    _water(s, 408, 192, "#6a6a4a", "#2a2a1a", 18)
+    for _ in range(10):
+        x = s.rnd.uniform(20, 630)
+        y = s.rnd.uniform(440, 580)
+        s.add(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(s.rnd.uniform(20, 50))}" ry="6" fill="#4a3e28" opacity="0.7"/>')
+    s.add(f'<path d="M80,520 l40,-14 l34,8 l-30,12 Z" fill="#5a3a22"/>',
+          f'<path d="M380,560 q30,-16 70,-6" stroke="#3a2a18" stroke-width="6" fill="none"/>')
+    _reeds(s, 0, 120, 600, 16, "#4a5a2a")
+    vignette(s, 0.45)
+    return s.xml()
+
+
+def timberyard():
+    """Ashgrove Timber Yard: log stacks on the left, the agent's cabin with the harbour plan in its window, a
+    crane against the sky and the skiff at the jetty in front."""
+    s = Svg(651, 600, 623)
+    sky(s, 0, 0, 651, 300, "#1e2a4a", "#5a6a7a", "#e8c890")
+    glow(s, 500, 230, 200, 70, AMBER_LIGHT, 0.5)
+    _hills(s, 240, "#2a3e2a", 36, 2.0)
+    # The crane against the sky.
+    s.add(f'<path d="M300,300 L300,60 L520,60" stroke="#3a3a3a" stroke-width="8" fill="none"/>',
+          f'<path d="M300,110 L360,60 M300,160 L420,60" stroke="#3a3a3a" stroke-width="3"/>',
+          f'<path d="M500,60 v90" stroke="#2a2a2a" stroke-width="2"/>',
+          f'<rect x="488" y="150" width="24" height="10" fill="#6a4a2a"/>')
+    s.add(f'<rect x="0" y="300" width="651" height="120" fill="{s.lin([(0, "#6a5436"), (1, "#3a2c1c")])}"/>')
+    # Log stacks: ends of red fenwood logs, stamped with the company's leaf.
+    for row in range(5):
+        for i in range(7 - (row % 2)):
+            cx = 50 + i * 30 + (15 if row % 2 else 0)
+            cy = 384 - row * 26
+            s.add(f'<circle cx="{cx}" cy="{cy}" r="14" fill="#a0522a" stroke="#5a2a14" stroke-width="2"/>',
+                  f'<circle cx="{cx}" cy="{cy}" r="6" fill="none" stroke="#d8905a" stroke-width="1.5"/>')
+    # The agent's cabin, its window showing the plan of the harbour.
+    s.add(f'<rect x="400" y="250" width="210" height="120" fill="#5a3a22"/>',
+          f'<path d="M388,254 L505,206 L622,254 Z" fill="#2a1a10"/>')
+    for y in range(262, 370, 12):
+        s.add(f'<path d="M400,{y} h210" stroke="#3a2414" stroke-width="1.5"/>')
+    s.add(f'<rect x="420" y="268" width="110" height="74" fill="#f0ead0" stroke="#2a1a10" stroke-width="4"/>',
+          f'<path d="M428,320 C450,300 470,330 500,306 L522,300" stroke="#3a6aa0" stroke-width="3" fill="none"/>')
+    for i in range(4):
+        s.add(f'<rect x="{434 + i * 20}" y="282" width="12" height="18" fill="none" stroke="#3a6aa0" stroke-width="1.5"/>')
+    s.add(f'<path d="M428,330 h90" stroke="#a03a2a" stroke-width="1.5" stroke-dasharray="4,3"/>',
+          f'<rect x="552" y="290" width="36" height="80" fill="#2a1a10"/>')
+    glow(s, 475, 305, 80, 50, AMBER_LIGHT, 0.35)
+    # The river and the jetty with the skiff tied up at it, above the place panel's prompt (y 480 and below).
+    _water(s, 420, 180, "#3a5a5a", "#0a1618", 14)
+    s.add(f'<path d="M300,420 L651,420 L651,436 L300,436 Z" fill="#6a4a2a"/>',
+          f'<path d="M340,436 v60 M440,436 v60 M540,436 v60" stroke="#3a2414" stroke-width="8"/>')
+    s.add(f'<path d="M60,436 Q70,470 120,474 L250,474 Q292,470 296,436 Z" fill="#7a5a3a" stroke="#3a2414" stroke-width="3"/>',
+          f'<path d="M70,442 h220" stroke="#a07a4a" stroke-width="3"/>',
+          f'<rect x="160" y="434" width="40" height="8" fill="#5a3a22"/>',
+          f'<ellipse cx="230" cy="436" rx="16" ry="8" fill="#1a3a4a" stroke="{TEAL_GLOW}" stroke-width="2"/>',
+          f'<path d="M80,472 q20,10 40,2 q20,10 44,0" stroke="#3e7a3a" stroke-width="4" fill="none"/>',
+          f'<path d="M296,436 L330,428" stroke="#c8b080" stroke-width="2"/>')
+    vignette(s, 0.45)
+    return s.xml()
+
+
+def hollowmere_case():
+    """The case picture: the weir pouring into a drowned valley under Fennmarch's ringed moon."""
+    s = Svg(800, 600, 624)
+    sky(s, 0, 0, 800, 600, "#0a1424", "#1e3a4a", "#5a7a6a")
+    stars(s, 0, 0, 800, 260, n=120, bright=3)
+    planet(s, 660, 215, 44, "#e8f4d0", "#4a6a4a", atmo="#e8ffd0", ring=("#d8f0c0", 0.25))
+    _hills(s, 260, "#1a2e20", 40, 0.7)
+    s.add(f'<rect x="0" y="270" width="800" height="60" fill="{s.lin([(0, "#4a7a6a"), (1, "#1e3a3a")])}"/>')
+    s.add(f'<rect x="0" y="322" width="800" height="60" fill="#5a5a4a"/>', f'<path d="M0,322 h800" stroke="#9a9a82" stroke-width="3"/>')
+    _water(s, 382, 218, "#2a4a4a", "#060c10", 30)
+    for x in (180, 370, 560):
+        s.add(f'<path d="M{x},382 V350 A30,24 0 0 1 {x + 60},350 V382 Z" fill="#14140f"/>')
+    foam = s.lin([(0, "#e8fff8"), (1, "#3a7a7a", 0.3)], 0, 0, 0, 1)
+    s.add(f'<path d="M374,352 Q400,340 426,352 L520,600 L280,600 Z" fill="{foam}"/>')
+    glow(s, 400, 470, 160, 110, "#e8fff8", 0.35)
+    for x in (120, 200, 640, 720):
+        s.add(f'<path d="M{x - 24},470 L{x},444 L{x + 24},470 Z" fill="#2a1e16"/>',
+              f'<rect x="{x - 18}" y="470" width="36" height="18" fill="#3a2e22"/>')
+        glow(s, x, 480, 40, 14, AMBER_LIGHT, 0.35)
+    vignette(s, 0.5)
+    return s.xml()
+
+
+def hollowmere_scenes():
+    return [("places/weir", weir()), ("places/lowtown", lowtown()), ("places/timberyard", timberyard()),
+            ("places/hollowmere", hollowmere_case()),
+            planet_picture("places/fennmarch", 704, "#b8e0a0", "#1e4a3a", "#d8ffc0", ring=("#d8f0c0", 0.22),
+                           bands=[(-0.45, 0.06, "#5fb0d0", 0.35), (-0.05, 0.05, "#5fb0d0", 0.3), (0.4, 0.07, "#2a5a2a", 0.4)])]
+
+
 def all_scenes():
     out = [
         ("varnok", varnok()), ("presents", presents()), ("intro-logo", intro_logo()), ("intro-back", intro_back()),
@@ -1190,6 +1409,7 @@ def all_scenes():
         ("places/market", market()), ("places/villa", villa()),
     ]
     out += [(f"loi{n}", loi(n)) for n in range(1, 11)]
+    out += hollowmere_scenes()
     out += [(f"places/{n}", x) for n, x in (
         planet_picture("planet1", 701, "#9ad87a", "#2a5a2a", "#c8ffb0", moon=("#e8e8f0", "#5a5a7a"),
                        bands=[(-0.5, 0.12, "#ffffff", 0.25), (0.1, 0.1, "#3a7aa0", 0.4)]),
