@@ -44,6 +44,7 @@ private slots:
     void waitEscape_data();
     void waitEscape();
     void chatByKeys();
+    void mousePlayerKeepsTheLook();
 
 private:
     Game& g() { return m_shell->game(); }
@@ -472,6 +473,24 @@ void KeysTest::chatByKeys()
     QCOMPARE(focused(), QStringLiteral("IRClist"));
     type(QStringLiteral("T"));
     QVERIFY(screen->findChild<QWidget*>(QStringLiteral("frmTranscript")));
+}
+
+void KeysTest::mousePlayerKeepsTheLook()
+{
+    // After a click the lists that open leave the keyboard where it was: no teal border, no ring.
+    stage().setKeyboardInUse(true);
+    frmCourt* screen = atCourt();
+    QTest::mouseClick(stage().viewport(), Qt::LeftButton, {}, stage().viewFromStage(QPointF(100, 500)));
+    QVERIFY(!stage().keyboardInUse());
+    g().OpenWitnessSelection(g());
+    QVERIFY(screen->picIS->isVisible());
+    QCOMPARE(focused(), QStringLiteral("frmCourt"));
+    // The first arrow key still reaches the list.
+    type(QStringLiteral("Down"));
+    QCOMPARE(screen->ISlist->currentRow(), 1);
+    QVERIFY(stage().keyboardInUse());
+    auto* ring = stage().surface()->findChild<QWidget*>(QStringLiteral("focusRing"));
+    QVERIFY(!ring || !ring->isVisible());
 }
 
 QTEST_MAIN(KeysTest)
