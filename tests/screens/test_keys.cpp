@@ -8,6 +8,7 @@
 #include "clock.h"
 #include "clockscreens.h"
 #include "court.h"
+#include "settings.h"
 #include "frmcourt.h"
 #include "frmgame.h"
 #include "frmsaveload.h"
@@ -40,6 +41,7 @@ private slots:
     void tabStaysInTheOverlay();
     void hearing_data();
     void hearing();
+    void objectionByKeys_data();
     void objectionByKeys();
     void waitEscape_data();
     void waitEscape();
@@ -368,10 +370,23 @@ void KeysTest::hearing()
     }
 }
 
+void KeysTest::objectionByKeys_data()
+{
+    QTest::addColumn<bool>("clickAfterLine");
+    QTest::addColumn<int>("objections");
+    // Tab to "objection" while the question is spoken, then Enter.
+    QTest::newRow("Enter objects") << false << 1;
+    // With a click after each line, Enter in the wait after the question goes on, even with the keyboard on
+    // "objection"; the keyboard is back on it afterwards.
+    QTest::newRow("Enter in the wait after a line goes on") << true << 0;
+}
+
 void KeysTest::objectionByKeys()
 {
-    // The opponent asks; the player tabs to "objection" and presses Enter while the question is spoken.
+    QFETCH(bool, clickAfterLine);
+    QFETCH(int, objections);
     frmCourt* screen = atCourt();
+    const QString question = QStringLiteral("Where were you on the night of the fire?");
     CaseFile& c = g().loadedCase;
     int keyword = -1;
     for (int k = 0; k <= c.keywordLast; ++k) {
@@ -381,7 +396,7 @@ void KeysTest::objectionByKeys()
             Dialogue& d = kw.dialogues(opponentSideIndex(g()), 1);
             for (int i = 1; i <= 6; ++i)
                 d.lines[i].clear();
-            d.lines[1] = QStringLiteral("Where were you on the night of the fire?");
+            d.lines[1] = question;
             d.lines[2] = QStringLiteral("At home.");
         } else if (!kw.name.endsWith(QLatin1Char('%'))) {
             kw.name += QLatin1Char('%');
@@ -392,23 +407,37 @@ void KeysTest::objectionByKeys()
     g().career.aiCalledPersons[1] = 1;
     g().career.aiFallbackUsed[1] = 0;
     g().career.reputation = 1000; // always sustained
+    ComfortSettings comfort;
+    comfort.clickAfterCourtLine = clickAfterLine;
+    m_shell->setComfort(comfort);
     setWaitSpeed(0.3);
     g().waitSpeed = 0.3;
-    bool typed = false;
+    bool tabbed = false, went = false, focusBack = false;
     QTimer sampler;
     connect(&sampler, &QTimer::timeout, this, [&] {
-        if (!typed && screen->Command3->isVisible() && screen->courtTalk->isVisible()) {
-            typed = true;
-            type(QStringLiteral("Tab>Command3 Return"));
+        if (!tabbed && screen->Command3->isVisible() && screen->courtTalk->isVisible() && screen->courtTalk->text() == question) {
+            tabbed = true;
+            type(clickAfterLine ? QStringLiteral("Tab>Command3") : QStringLiteral("Tab>Command3 Return"));
+        } else if (clickAfterLine && tabbed && !went && screen->waitingForClick()) {
+            went = true;
+            type(QStringLiteral("Return"));
+        } else if (went && !focusBack && !screen->waitingForClick() && screen->Command3->isVisible()) {
+            focusBack = focused() == QLatin1String("Command3");
+        } else if (screen->waitingForClick()) {
+            QTest::keyClick(&stage(), Qt::Key_Escape);
         }
     });
     sampler.start(5);
     OpponentInterrogation(g(), 1);
     sampler.stop();
     setWaitSpeed(0);
-    QVERIFY(typed);
-    QCOMPARE(g().court.objections, 1);
-    QCOMPARE(g().career.reputation, 1002.5);
+    QVERIFY(tabbed);
+    QCOMPARE(g().court.objections, objections);
+    QCOMPARE(g().career.reputation, objections ? 1002.5 : 1000.0);
+    if (clickAfterLine) {
+        QVERIFY(went);
+        QVERIFY(focusBack);
+    }
     // The button went away with the keyboard on it: the screen has the keyboard again.
     QCOMPARE(stage().surface()->focusWidget(), screen);
 }
