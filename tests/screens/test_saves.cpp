@@ -341,6 +341,12 @@ void SavesTest::transcriptSurvivesSaveQuitAndLoad()
     // A line said meanwhile shows up under it.
     AppendTalkLine(m_shell->game(), QStringLiteral("One more thing."), 1);
     QTRY_VERIFY(view->txtTranscript->toPlainText().trimmed().endsWith(QStringLiteral("Lex: One more thing.")));
+    // A panel the game opens meanwhile goes under it, and it hides what lies under it.
+    m_shell->game().st().showPanel(Panel::Talk);
+    m_shell->game().st().showActionInfo(QStringLiteral("Talking"));
+    QCOMPARE(game->childAt(view->geometry().center()), view->txtTranscript->viewport());
+    QVERIFY(view->testAttribute(Qt::WA_StyledBackground));
+    m_shell->game().st().hideActionInfo();
     QTest::keyClick(view->txtTranscript, Qt::Key_Escape);
     QTRY_VERIFY(!page<frmTranscript>());
     game->btnTranscript->click();

@@ -336,6 +336,7 @@ void frmGame::showPanel(Panel p)
     w->show();
     w->raise();
     picActionInfo->raise();
+    raiseTranscript(this);
     offerListFocus(p);
 }
 
@@ -356,8 +357,10 @@ void frmGame::setActionInfo(const QString& caption, bool shown)
     if (shown)
         lblActionInfo->setText(caption);
     picActionInfo->setVisible(shown);
-    if (shown)
+    if (shown) {
         picActionInfo->raise();
+        raiseTranscript(this);
+    }
 }
 
 void frmGame::setPlacesToGo(const QStringList& names, bool lastTwoVisible)

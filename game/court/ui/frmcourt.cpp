@@ -210,6 +210,7 @@ void frmCourt::openSelection()
     ISok->show();
     picIS->show();
     picIS->raise();
+    raiseTranscript(this);
     setFocus();
     if (StageWindow* stage = StageWindow::instance())
         stage->offerFocus(ISlist);
@@ -303,6 +304,7 @@ void frmCourt::showLine(const QString& name, const QString& picture, const QStri
     courtTalk->raise();
     talkPicture->show();
     talkPicture->raise();
+    raiseTranscript(this);
 }
 
 void frmCourt::hideLine(bool keepPortrait)
@@ -364,6 +366,7 @@ int frmCourt::askQuestion(const QString& who, const QList<ListEntry>& entries)
         w->show();
         w->raise();
     }
+    raiseTranscript(this);
     if (StageWindow* stage = StageWindow::instance())
         stage->offerFocus(TalkList);
     // Waits for the click in the event loop; the screen closing (the program ending) ends the wait too.
@@ -407,8 +410,10 @@ void frmCourt::setObjectionShown(bool shown)
     if (!shown)
         keepKeyboard(Command3);
     Command3->setVisible(shown);
-    if (shown)
+    if (shown) {
         Command3->raise();
+        raiseTranscript(this);
+    }
 }
 
 void frmCourt::Command3_Click() { PlayerObjectionClick(m_g); }
