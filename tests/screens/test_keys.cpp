@@ -47,6 +47,7 @@ private slots:
     void waitEscape();
     void chatByKeys();
     void mousePlayerKeepsTheLook();
+    void tabSkipsWhatAPanelCovers();
 
 private:
     Game& g() { return m_shell->game(); }
@@ -520,6 +521,34 @@ void KeysTest::mousePlayerKeepsTheLook()
     QVERIFY(stage().keyboardInUse());
     auto* ring = stage().surface()->findChild<QWidget*>(QStringLiteral("focusRing"));
     QVERIFY(!ring || !ring->isVisible());
+}
+
+void KeysTest::tabSkipsWhatAPanelCovers()
+{
+    // At a place Tab reaches TALK; once the conversation lies over the place, it reaches the conversation's
+    // controls and never the place's buttons under it, which no click could reach either.
+    for (int p = 1; p <= g().loadedCase.personCount; ++p)
+        g().career.knownPersons(p) = -1;
+    g().career.currentTime = QStringLiteral("0805");
+    g().career.currentTurn = 1;
+    g().career.currentPlace = 2;
+    g().st().openGameScreen(g());
+    g().st().hidePanels();
+    g().st().showPanel(Panel::Other);
+    const auto visit = [this] {
+        QStringList seen;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(&stage(), Qt::Key_Tab);
+            seen << focused();
+        }
+        return seen;
+    };
+    QVERIFY(visit().contains(QStringLiteral("Command9")));
+    g().st().showPanel(Panel::Talk);
+    const QStringList seen = visit();
+    QVERIFY2(seen.contains(QStringLiteral("talkOK")), qPrintable(seen.join(u',')));
+    for (const QString& under : {QStringLiteral("Command9"), QStringLiteral("Command10"), QStringLiteral("Command11"), QStringLiteral("listOther")})
+        QVERIFY2(!seen.contains(under), qPrintable(seen.join(u',')));
 }
 
 QTEST_MAIN(KeysTest)
