@@ -15,7 +15,7 @@ constexpr int kClickHintDelayMs = 4000;
 // Puts the hint "click to continue" at `place` on `screen`, hidden until the delay has passed.
 QLabel* addClickHint(QWidget* screen, QRect place = QRect(560, 568, 224, 24));
 
-// A short notice at the bottom of the stage that fades by itself; a second one replaces the first.
+// A short notice at the top edge of the stage that goes by itself; a second one replaces the first.
 void showNotice(const QString& text);
 
 } // namespace qv

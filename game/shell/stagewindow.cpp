@@ -4,6 +4,7 @@
 #include "media.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QCloseEvent>
@@ -80,25 +81,57 @@ protected:
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w)
             return false;
+        const bool onStage = w == m_stage || w == m_stage->viewport() || w->window() == m_stage->surface();
         switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (onStage)
+                m_stage->setKeyboardInUse(false);
+            return false;
         case QEvent::KeyPress: {
-            if (w != m_stage && w != m_stage->viewport() && w->window() != m_stage->surface())
+            if (!onStage)
                 return false;
             auto* key = static_cast<QKeyEvent*>(event);
+            switch (key->key()) {
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                m_stage->setKeyboardInUse(true);
+                break;
+            default:
+                break;
+            }
             const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
             if (tab && (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier)
                 return moveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
             if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
                 return escapeOverlay();
-            auto* button = qobject_cast<QAbstractButton*>(w);
-            if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier
-                && button->isEnabled()) {
-                button->click();
-                return true;
+            if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() != Qt::NoModifier
+                || key->isAutoRepeat())
+                return false;
+            if (auto* button = qobject_cast<QAbstractButton*>(w))
+                return press(button);
+            // A list hands Enter to the button that acts on its row.
+            if (auto* target = qobject_cast<QAbstractButton*>(w->property("qvEnterButton").value<QObject*>()))
+                return press(target);
+            // An overlay that holds the keyboard itself presses its default button.
+            if (w == topOverlay()) {
+                for (auto* b : w->findChildren<QPushButton*>())
+                    if (b->isDefault())
+                        return press(b);
             }
             return false;
         }
         case QEvent::FocusIn:
+            // A list without a current row would make its first row current, unselected, as it takes the
+            // keyboard: the first Down would then skip it. It stays without one, and Down selects the first.
+            if (auto* view = qobject_cast<QAbstractItemView*>(w); view && w->window() == m_stage->surface()
+                && !view->currentIndex().isValid())
+                view->setCurrentIndex(QModelIndex());
             // A click keeps the look it always had: the ring is for the keyboard.
             if (auto* button = qobject_cast<QAbstractButton*>(w); button && w->window() == m_stage->surface()
                 && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
@@ -115,6 +148,13 @@ protected:
     }
 
 private:
+    static bool press(QAbstractButton* b)
+    {
+        if (b->isVisible() && b->isEnabled())
+            b->click();
+        return true;
+    }
+
     // The ring lies in the button's parent just outside the button, so it never changes the button's own look;
     // out of use it belongs to nobody, so no page takes it along when it closes.
     void placeRing(QWidget* w)
@@ -174,6 +214,13 @@ private:
         return false;
     }
 
+    // A control that a panel lies over cannot be clicked, so Tab passes it by as well.
+    static bool reachable(QWidget* root, QWidget* c)
+    {
+        QWidget* hit = root->childAt(c->mapTo(root, c->rect().center()));
+        return !hit || hit == c || c->isAncestorOf(hit) || hit->isAncestorOf(c);
+    }
+
     bool moveFocus(bool forward)
     {
         QWidget* root = scope();
@@ -181,7 +228,7 @@ private:
             return false;
         QList<QWidget*> chain;
         for (QWidget* c : root->findChildren<QWidget*>()) {
-            if ((c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(root) && c->isEnabled() && !c->focusProxy())
+            if ((c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(root) && c->isEnabled() && !c->focusProxy() && reachable(root, c))
                 chain << c;
         }
         if (chain.isEmpty())
@@ -457,6 +504,17 @@ void StageWindow::releaseMouseGrab()
     // double click would act twice and a click on the overlay would reach the screen under it.
     if (m_scene->mouseGrabberItem() == m_proxy)
         m_proxy->ungrabMouse();
+}
+
+void StageWindow::pressOnEnter(QWidget* list, QAbstractButton* button)
+{
+    list->setProperty("qvEnterButton", QVariant::fromValue<QObject*>(button));
+}
+
+void StageWindow::offerFocus(QWidget* w)
+{
+    if (m_keyboardInUse && w && w->isVisible() && w->isEnabled())
+        w->setFocus(Qt::TabFocusReason);
 }
 
 void StageWindow::message(const QString& title, const QString& text)

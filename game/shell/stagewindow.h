@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
 class QGraphicsProxyWidget;
 class QEventLoop;
 
@@ -56,6 +57,14 @@ public:
     // control that was clicked (pause and execOverlay do it themselves).
     void releaseMouseGrab();
 
+    // Enter or Return in `list` presses `button` when it is shown and enabled, as a click on it would.
+    static void pressOnEnter(QWidget* list, QAbstractButton* button);
+    // Gives `w` the keyboard when the player's last input was a key: a keyboard player lands in the list
+    // that has just opened, a mouse player's screen keeps its look.
+    void offerFocus(QWidget* w);
+    bool keyboardInUse() const { return m_keyboardInUse; }
+    void setKeyboardInUse(bool on) { m_keyboardInUse = on; }
+
     // A plain modal message with an "OK" button.
     void message(const QString& title, const QString& text);
 
@@ -101,6 +110,7 @@ private:
     double m_scale = 1.0;
     QRect m_windowedGeometry;
     bool m_busy = false;
+    bool m_keyboardInUse = false;
     // The rest of a double click never reaches the screen that its first click opened.
     QElapsedTimer m_lastPress;
     QPoint m_lastPressAt;

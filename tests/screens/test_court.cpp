@@ -45,8 +45,9 @@ public:
         m_timer.start(1);
     }
 
-    // The lines of the case summary card it closed, if one came.
+    // The lines of the case summary card it closed, if one came, and the page that lay under it.
     QStringList summary;
+    QString pageUnderCard;
 
 private:
     void step()
@@ -54,6 +55,8 @@ private:
         for (frmCaseSummary* card : m_shell.stage().surface()->findChildren<frmCaseSummary*>())
             if (card->isVisible()) {
                 summary = {card->lblVerdict->text(), card->lblVote->text(), card->lblReputation->text(), card->lblClues->text()};
+                if (QWidget* under = m_shell.stage().currentPage())
+                    pageUnderCard = under->objectName();
                 QTest::keyClick(card, Qt::Key_Escape);
                 return;
             }
@@ -611,6 +614,8 @@ void CourtScreenTest::verdictLeadsToTheNextCase()
 {
     // The second trial day after a day that leaned one way: nobody is called, so the trial closes.
     atCourt(2);
+    // In a game the menu went long ago: only the day's screens are on the stage.
+    m_shell->menu()->hide();
     CareerState& s = g().career;
     s.juryTally(1, 1) = 12;
     s.juryTally(2, 1) = 3;
@@ -639,6 +644,8 @@ void CourtScreenTest::verdictLeadsToTheNextCase()
                           QStringLiteral("The jury's last vote: %1 innocent, %2 guilty").arg(vote.innocent).arg(vote.guilty),
                           QStringLiteral("Reputation: 50 before, 60 after"), QStringLiteral("Clues found: 2 of %1").arg(total)}));
     QVERIFY(vote.innocent > vote.guilty);
+    // Not on a black stage: the case list's sky lay under the card, and it went once the list was up.
+    QCOMPARE(hands.pageUnderCard, QStringLiteral("frmSummarySky"));
     QCOMPARE(int(s.caseInProgress), 0);
     const double after = 50 + 5 + g().opponentTable[1].level;
     QCOMPARE(s.reputation, after);
@@ -651,6 +658,7 @@ void CourtScreenTest::verdictLeadsToTheNextCase()
         if (p->isVisible())
             list = p;
     QVERIFY(list);
+    QTRY_VERIFY(!m_shell->stage().surface()->findChild<QWidget*>(QStringLiteral("frmSummarySky")));
     const auto items = list->File1->findItems(QStringLiteral("court.qvx"), Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
     emit list->File1->itemClicked(items.first());

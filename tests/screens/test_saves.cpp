@@ -10,6 +10,7 @@
 #include "news.h"
 #include "persons.h"
 #include "savelist.h"
+#include "settings.h"
 #include "screens.h"
 #include "screensfixture.h"
 #include "shell.h"
@@ -36,6 +37,7 @@ private slots:
     void transcriptSurvivesSaveQuitAndLoad();
     void sideFileProblemsNeverBlockTheLoad_data();
     void sideFileProblemsNeverBlockTheLoad();
+    void everyOptionKeepsTheSaveBytes();
 
 private:
     template <class T>
@@ -369,6 +371,12 @@ void SavesTest::transcriptSurvivesSaveQuitAndLoad()
     // A line said meanwhile shows up under it.
     AppendTalkLine(m_shell->game(), QStringLiteral("One more thing."), 1);
     QTRY_VERIFY(view->txtTranscript->toPlainText().trimmed().endsWith(QStringLiteral("Lex: One more thing.")));
+    // A panel the game opens meanwhile goes under it, and it hides what lies under it.
+    m_shell->game().st().showPanel(Panel::Talk);
+    m_shell->game().st().showActionInfo(QStringLiteral("Talking"));
+    QCOMPARE(game->childAt(view->geometry().center()), view->txtTranscript->viewport());
+    QVERIFY(view->testAttribute(Qt::WA_StyledBackground));
+    m_shell->game().st().hideActionInfo();
     QTest::keyClick(view->txtTranscript, Qt::Key_Escape);
     QTRY_VERIFY(!page<frmTranscript>());
     game->btnTranscript->click();
@@ -415,6 +423,44 @@ void SavesTest::sideFileProblemsNeverBlockTheLoad()
     QCOMPARE(bool(this->notice()), notice);
     if (notice)
         QVERIFY(!this->notice()->text().contains(QLatin1Char('\n')));
+}
+
+void SavesTest::everyOptionKeepsTheSaveBytes()
+{
+    // Every option away from its default: the autosave, a named save and the quick save are still the bare
+    // record of the career, byte for byte what the same career gives with the defaults, and read back to it.
+    ComfortSettings every;
+    every.readingSpeed = 200;
+    every.clickAfterCourtLine = true;
+    every.hotspotHelp = true;
+    m_shell->setComfort(every);
+    freshCase();
+    playMorning(1);
+    Game& g = m_shell->game();
+    QVERIFY(quickSave(g, savesFolder()));
+    openSaveLoad(*m_shell, m_shell->menu(), true);
+    auto* save = page<frmSaveLoad>();
+    QVERIFY(save);
+    QTest::keyClicks(save->SaveName, QStringLiteral("Every"));
+    save->btnOK->click();
+    QVERIFY(saveCareer(m_folder->path(QStringLiteral("plain.sav")), g.career));
+    m_shell->setComfort(ComfortSettings());
+    QVERIFY(quickSave(g, m_folder->path(QStringLiteral("defaults"))));
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray plain = bytes(m_folder->path(QStringLiteral("plain.sav")));
+    QVERIFY(!plain.isEmpty());
+    QCOMPARE(bytes(savePath(QStringLiteral("Every.sav"))), plain);
+    QCOMPARE(bytes(savePath(QStringLiteral("Quick Save.sav"))), plain);
+    QCOMPARE(bytes(m_folder->path(QStringLiteral("defaults/Quick Save.sav"))), plain);
+    // The morning's autosave reads back and writes the same bytes again: nothing was added to the record.
+    CareerState morning;
+    QVERIFY(loadCareer(savePath(QStringLiteral("Autosave 1.sav")), morning));
+    QCOMPARE(int(morning.currentDay), 1);
+    QVERIFY(saveCareer(m_folder->path(QStringLiteral("again.sav")), morning));
+    QCOMPARE(bytes(m_folder->path(QStringLiteral("again.sav"))), bytes(savePath(QStringLiteral("Autosave 1.sav"))));
 }
 
 QTEST_MAIN(SavesTest)

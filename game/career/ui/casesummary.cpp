@@ -4,9 +4,13 @@
 #include "court.h"
 #include "game.h"
 #include "jury.h"
+#include "media.h"
 #include "shell.h"
+#include "stagewindow.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
 #include <QMouseEvent>
 
 namespace qv {
@@ -101,11 +105,26 @@ void frmCaseSummary::keyPressEvent(QKeyEvent* e)
 
 void showCaseSummary(Shell& shell)
 {
+    StageWindow& stage = shell.stage();
+    // The news has closed: the card lies on the case list's sky rather than on a black stage. The sky stays
+    // until the case list has opened over it.
+    QWidget* sky = nullptr;
+    if (!stage.currentPage()) {
+        sky = new QWidget;
+        sky->setObjectName(QStringLiteral("frmSummarySky"));
+        auto* bg = new QLabel(sky);
+        bg->setGeometry(0, 0, StageWindow::kWidth, StageWindow::kHeight);
+        bg->setScaledContents(true);
+        bg->setPixmap(loadPicture(QStringLiteral("space"), QSize(StageWindow::kWidth, StageWindow::kHeight)));
+        stage.showPage(sky);
+    }
     auto* card = new frmCaseSummary(shell.game());
-    QObject::connect(card, &frmCaseSummary::closed, card, [&shell, card] { shell.stage().finishOverlay(card); });
-    shell.stage().setBusyCursor(false);
-    shell.stage().execOverlay(card, QPoint(160, 160));
+    QObject::connect(card, &frmCaseSummary::closed, card, [&stage, card] { stage.finishOverlay(card); });
+    stage.setBusyCursor(false);
+    stage.execOverlay(card, QPoint(160, 160));
     delete card;
+    if (sky)
+        QTimer::singleShot(0, sky, [&stage, sky] { stage.closePage(sky); });
 }
 
 } // namespace qv

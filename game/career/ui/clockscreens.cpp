@@ -10,6 +10,7 @@
 #include "shell.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPointer>
 
 namespace qv {
@@ -55,7 +56,8 @@ void frmWait::tick()
     QPointer<frmWait> self(this);
     for (;;) {
         const bool done = m_window.step();
-        StageWindow::pause(50);
+        // Escape hurries the minutes still to go: they pass one by one as before, without the wait.
+        StageWindow::pause(m_hurry ? 0 : 50);
         if (!self)
             return;
         lblDay->setText(m_window.dayText());
@@ -66,6 +68,15 @@ void frmWait::tick()
     }
     if (self)
         m_shell.stage().finishOverlay(this);
+}
+
+void frmWait::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        m_hurry = true;
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void frmWait::run(Shell& shell, Game& game, WaitWindow& window)
@@ -129,6 +140,9 @@ frmNewTurn::frmNewTurn(int turn, const QString& photo, QWidget* parent)
     label.setAlignment(Qt::AlignCenter);
     lblTurn = label.text;
     btnStartTurn = screenButton(this, QStringLiteral("btnStartTurn"), QStringLiteral("START TURN"), QRect(505, 400, 170, 50));
+    // Enter on the screen and Escape press START TURN as a click does.
+    btnStartTurn->setDefault(true);
+    btnStartTurn->setProperty("qvEscape", true);
 }
 
 void frmNewTurn::run(Shell& shell, int turn, const QString& photo)

@@ -22,8 +22,14 @@ public:
     QLabel* lblTime = nullptr;
     QTimer* Timer1 = nullptr;
 
+    bool hurried() const { return m_hurry; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void tick();
+    bool m_hurry = false;
     Shell& m_shell;
     Game& m_g;
     WaitWindow& m_window;

@@ -16,6 +16,7 @@
 #include "ucpicture.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -335,6 +336,18 @@ void frmGame::showPanel(Panel p)
     w->show();
     w->raise();
     picActionInfo->raise();
+    raiseTranscript(this);
+    offerListFocus(p);
+}
+
+void frmGame::offerListFocus(Panel p)
+{
+    QWidget* list = p == Panel::Other ? static_cast<QWidget*>(listOther)
+        : p == Panel::Talk            ? static_cast<QWidget*>(TalkList)
+        : p == Panel::Irc             ? static_cast<QWidget*>(IRClist)
+                                      : nullptr;
+    if (list && panel(p)->isVisible())
+        m_shell.stage().offerFocus(list);
 }
 
 void frmGame::hidePanel(Panel p) { panel(p)->hide(); }
@@ -344,8 +357,10 @@ void frmGame::setActionInfo(const QString& caption, bool shown)
     if (shown)
         lblActionInfo->setText(caption);
     picActionInfo->setVisible(shown);
-    if (shown)
+    if (shown) {
         picActionInfo->raise();
+        raiseTranscript(this);
+    }
 }
 
 void frmGame::setPlacesToGo(const QStringList& names, bool lastTwoVisible)
@@ -406,6 +421,13 @@ bool frmGame::eventFilter(QObject* watched, QEvent* event)
             else
                 m_hotspotOutline->hide();
         }
+        return true;
+    }
+    // T opens the transcript from a focused list too, instead of searching the list for a T.
+    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_T
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && qobject_cast<QAbstractItemView*>(watched)
+        && isAncestorOf(static_cast<QWidget*>(watched)) && m_shell.stage().overlayDepth() == 0) {
+        toggleTranscript(m_g, this);
         return true;
     }
     if (type == QEvent::ApplicationDeactivate && m_hotspotOutline)

@@ -44,6 +44,8 @@ public:
     void hidePanels();
     void showPanel(Panel p);
     void hidePanel(Panel p);
+    // A keyboard player lands in the list of a panel that opens or is refilled.
+    void offerListFocus(Panel p);
     void setActionInfo(const QString& caption, bool shown);
     void setPlacesToGo(const QStringList& names, bool lastTwoVisible);
     void setPersonsPresent(const QList<ListEntry>& persons, int selected);

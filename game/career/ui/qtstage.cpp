@@ -220,6 +220,7 @@ void QtStage::showTalkList(const QList<ListEntry>& entries, int selected)
     for (const ListEntry& e : entries)
         (new QListWidgetItem(e.text, list))->setData(Qt::UserRole, e.data);
     list->setCurrentRow(selected);
+    m_game->offerListFocus(Panel::Talk);
 }
 
 void QtStage::playVoice(double seconds, const QString& voiceSet)
@@ -282,6 +283,7 @@ void QtStage::showChatList(const QList<ListEntry>& entries, int selected, const 
         (new QListWidgetItem(e.text, list))->setData(Qt::UserRole, e.data);
     list->setCurrentRow(selected);
     m_game->IRCok->setText(caption);
+    m_game->offerListFocus(Panel::Irc);
 }
 
 void QtStage::showChatPortrait(const QString& name, const QString& picture)

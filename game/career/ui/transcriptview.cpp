@@ -20,14 +20,17 @@ frmTranscript::frmTranscript(Game& game, QWidget* host) : QWidget(host), m_g(gam
 {
     setObjectName(QStringLiteral("frmTranscript"));
     setGeometry(60, 50, 560, 500);
-    auto* title = makeLabel(this, QStringLiteral("lblTranscript"), QRect(0, 0, 440, 36), gameFont(QStringLiteral("BroadwayEngraved BT"), 24),
+    // A panel of its own: whatever lies under it (a place, the balloon, the court) never shows through.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#frmTranscript { background: #101428; border: 2px solid #c0a060; border-radius: 8px; }"));
+    auto* title = makeLabel(this, QStringLiteral("lblTranscript"), QRect(16, 8, 400, 36), gameFont(QStringLiteral("BroadwayEngraved BT"), 24),
                             QColor(255, 255, 192), QStringLiteral("Transcript"));
     title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    btnCloseTranscript = screenButton(this, QStringLiteral("btnCloseTranscript"), QStringLiteral("Close"), QRect(450, 0, 110, 34), 16);
+    btnCloseTranscript = screenButton(this, QStringLiteral("btnCloseTranscript"), QStringLiteral("Close"), QRect(436, 9, 110, 34), 16);
     connect(btnCloseTranscript, &QPushButton::clicked, this, &QWidget::close);
     txtTranscript = new QTextEdit(this);
     txtTranscript->setObjectName(QStringLiteral("txtTranscript"));
-    txtTranscript->setGeometry(0, 40, 560, 460);
+    txtTranscript->setGeometry(12, 52, 536, 436);
     txtTranscript->setFont(gameFont(QStringLiteral("Arial"), 15));
     txtTranscript->setReadOnly(true);
     txtTranscript->installEventFilter(this);
@@ -35,6 +38,7 @@ frmTranscript::frmTranscript(Game& game, QWidget* host) : QWidget(host), m_g(gam
     // Lines keep coming while it is open (a hearing goes on under it): it follows them.
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, &frmTranscript::refresh);
+    connect(poll, &QTimer::timeout, this, [this] { keepOnTop(); });
     poll->start(250);
     refresh();
 }
@@ -83,6 +87,21 @@ bool frmTranscript::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmTranscript::keepOnTop()
+{
+    // The screen under it raises its panels and the balloon as the game goes on; the transcript stays above
+    // them until the player closes it.
+    if (parentWidget() && parentWidget()->children().last() != this)
+        raise();
+}
+
+void raiseTranscript(QWidget* host)
+{
+    for (frmTranscript* open : host->findChildren<frmTranscript*>(QString(), Qt::FindDirectChildrenOnly))
+        if (open->isVisible())
+            open->raise();
 }
 
 void toggleTranscript(Game& game, QWidget* host)

@@ -18,6 +18,7 @@ public:
     QPushButton* btnCloseTranscript = nullptr;
     // Shows what was recorded since the last look, keeping the newest line at the bottom.
     void refresh();
+    void keepOnTop();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -30,6 +31,8 @@ private:
 
 // Opens the transcript over `host` (the game screen or the court), or closes it when it is open there.
 void toggleTranscript(Game& game, QWidget* host);
+// Puts an open transcript of `host` back above what the screen has just raised.
+void raiseTranscript(QWidget* host);
 // The small button that opens it, in the game's button look.
 QPushButton* transcriptButton(Game& game, QWidget* host, QPoint pos);
 // One line for the player over whatever shows, for a few seconds; it never waits for a click.

@@ -10,6 +10,7 @@
 #include "transcriptview.h"
 #include "ucpicture.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -162,6 +163,9 @@ frmCourt::frmCourt(Shell& shell, QWidget* parent)
     // The screen sees the keys before its lists do (Escape cuts a line short wherever the focus is).
     ISlist->installEventFilter(this);
     TalkList->installEventFilter(this);
+    // By keyboard: Space ticks a person, Enter confirms; Enter on a keyword asks it.
+    StageWindow::pressOnEnter(ISlist, ISok);
+    StageWindow::pressOnEnter(TalkList, talkOK);
 
     connect(ISlist, &QListWidget::itemClicked, this, &frmCourt::ISlist_Click);
     connect(ISlist, &QListWidget::itemChanged, this, &frmCourt::ISlist_Click);
@@ -206,10 +210,25 @@ void frmCourt::openSelection()
     ISok->show();
     picIS->show();
     picIS->raise();
+    raiseTranscript(this);
     setFocus();
+    if (StageWindow* stage = StageWindow::instance())
+        stage->offerFocus(ISlist);
 }
 
-void frmCourt::closeSelection() { picIS->hide(); }
+void frmCourt::closeSelection()
+{
+    keepKeyboard(picIS);
+    picIS->hide();
+}
+
+void frmCourt::keepKeyboard(QWidget* going)
+{
+    // A control about to hide would hand the keyboard to whatever comes next in the window; the screen
+    // keeps it instead, so Escape and T go on working.
+    if (QWidget* f = focusWidget(); f && (f == going || going->isAncestorOf(f)))
+        setFocus(Qt::OtherFocusReason);
+}
 
 void frmCourt::showSelected(int row)
 {
@@ -285,6 +304,7 @@ void frmCourt::showLine(const QString& name, const QString& picture, const QStri
     courtTalk->raise();
     talkPicture->show();
     talkPicture->raise();
+    raiseTranscript(this);
 }
 
 void frmCourt::hideLine(bool keepPortrait)
@@ -307,12 +327,18 @@ void frmCourt::waitForClick()
 {
     if (StageWindow* stage = StageWindow::instance())
         stage->releaseMouseGrab();
+    // Enter and Space go on here, so no focused button may take them meanwhile.
+    QPointer<QWidget> focused = focusWidget();
+    setFocus(Qt::OtherFocusReason);
     QPointer<frmCourt> self(this);
     QEventLoop loop;
     m_clickLoop = &loop;
     loop.exec();
-    if (self)
-        m_clickLoop = nullptr;
+    if (!self)
+        return;
+    m_clickLoop = nullptr;
+    if (focused && focused != this && focused->isVisible() && hasFocus())
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void frmCourt::mousePressEvent(QMouseEvent* e)
@@ -340,6 +366,9 @@ int frmCourt::askQuestion(const QString& who, const QList<ListEntry>& entries)
         w->show();
         w->raise();
     }
+    raiseTranscript(this);
+    if (StageWindow* stage = StageWindow::instance())
+        stage->offerFocus(TalkList);
     // Waits for the click in the event loop; the screen closing (the program ending) ends the wait too.
     QPointer<frmCourt> self(this);
     if (StageWindow* stage = StageWindow::instance())
@@ -351,9 +380,7 @@ int frmCourt::askQuestion(const QString& who, const QList<ListEntry>& entries)
     if (!self)
         return -1;
     m_questionLoop = nullptr;
-    lblWho->hide();
-    TalkList->hide();
-    talkOK->hide();
+    hideQuestion();
     return m_chosenRow;
 }
 
@@ -365,17 +392,28 @@ void frmCourt::talkOK_Click()
         return;
     m_chosenRow = TalkList->row(item);
     m_g.court.chosenKeyword = item->data(Qt::UserRole).toInt();
+    hideQuestion();
+    m_questionLoop->quit();
+}
+
+void frmCourt::hideQuestion()
+{
+    keepKeyboard(TalkList);
+    keepKeyboard(talkOK);
     lblWho->hide();
     TalkList->hide();
     talkOK->hide();
-    m_questionLoop->quit();
 }
 
 void frmCourt::setObjectionShown(bool shown)
 {
+    if (!shown)
+        keepKeyboard(Command3);
     Command3->setVisible(shown);
-    if (shown)
+    if (shown) {
         Command3->raise();
+        raiseTranscript(this);
+    }
 }
 
 void frmCourt::Command3_Click() { PlayerObjectionClick(m_g); }
@@ -384,6 +422,12 @@ bool frmCourt::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         escapePressed();
+        return true;
+    }
+    // T opens the transcript from the lists too, instead of searching them for a name with a T.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_T
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        toggleTranscript(m_g, this);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -414,6 +458,18 @@ void frmCourt::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_T) {
         toggleTranscript(m_g, this);
         return;
+    }
+    // The arrows move in the list on show even before it has the keyboard, and give it the keyboard.
+    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
+        QListWidget* list = ISlist->isVisibleTo(this) && picIS->isVisible() ? ISlist
+            : TalkList->isVisibleTo(this)                                   ? TalkList
+                                                                            : nullptr;
+        if (list) {
+            list->setFocus(Qt::TabFocusReason);
+            QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), ushort(e->count()));
+            QCoreApplication::sendEvent(list, &copy);
+            return;
+        }
     }
     QWidget::keyPressEvent(e);
 }

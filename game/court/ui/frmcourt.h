@@ -68,6 +68,8 @@ private:
     void talkOK_Click();
     void Command3_Click();
     void showSelected(int row);
+    void hideQuestion();
+    void keepKeyboard(QWidget* going);
     QList<int> tickedRows() const;
 
     Shell& m_shell;

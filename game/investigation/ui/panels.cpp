@@ -10,6 +10,7 @@
 #include "media.h"
 #include "places.h"
 #include "shadowlabel.h"
+#include "stagewindow.h"
 #include "ucpicture.h"
 
 #include <QButtonGroup>
@@ -109,6 +110,7 @@ void frmGame::buildPlace()
                        static_cast<QWidget*>(Command11)})
         w->raise();
 
+    StageWindow::pressOnEnter(listOther, Command9);
     connect(listOther, &QListWidget::currentRowChanged, this, [this](int row) { m_g.personSelected = row; });
     connect(Command9, &QPushButton::clicked, this, [this] { act([](Game& g) { openTalk(g); }); });
     connect(Command10, &QPushButton::clicked, this, [this] { act([](Game& g) { toggleExamineMode(g); }); });
@@ -157,6 +159,7 @@ void frmGame::buildTalk()
     TalkList = listBox(picTalk, QStringLiteral("TalkList"), QRect(20, 356, 161, 196));
     talkOK = textButton(picTalk, QStringLiteral("talkOK"), QStringLiteral("Discuss keyword"), QRect(20, 560, 161, 23),
                         QStringLiteral("ui\\talk-ok"));
+    StageWindow::pressOnEnter(TalkList, talkOK);
     connect(TalkList, &QListWidget::currentRowChanged, this, [this](int row) { selectTalkEntry(m_g, row); });
     connect(talkOK, &QPushButton::clicked, this, [this] {
         // A click during the lines being spoken is ignored.
@@ -215,6 +218,7 @@ void frmGame::buildChat()
     IRCinput->setReadOnly(true);
     IRCinput->setFont(gameFont(QStringLiteral("Courier New"), 13));
     IRCinput->setFocusPolicy(Qt::NoFocus);
+    StageWindow::pressOnEnter(IRClist, IRCok);
     connect(IRClist, &QListWidget::currentRowChanged, this, [this](int row) { selectChatEntry(m_g, row); });
     connect(IRCok, &QPushButton::clicked, this, [this] {
         if (m_g.chat.busy)
@@ -311,6 +315,7 @@ void frmGame::buildComputer()
     connect(lawNextBtn, &QPushButton::clicked, this, [this] { act([](Game& g) { lawNext(g); }); });
     for (QPushButton* close : {LAWquit, Image9})
         connect(close, &QPushButton::clicked, this, [this] { act([](Game& g) { closeLaw(g); }); });
+    StageWindow::pressOnEnter(browserList, BrowserSearch);
     connect(browserList, &QListWidget::currentRowChanged, this, [this](int row) { selectBrowserEntry(m_g, row); });
     connect(BrowserSearch, &QPushButton::clicked, this, [this] { act([](Game& g) { browserSearch(g); }); });
     for (QPushButton* close : {BrowserQuit, Image7})
