@@ -641,7 +641,8 @@ void CourtScreenTest::verdictLeadsToTheNextCase()
     // The summary card came after the news and before the case list, and Escape closed it.
     QCOMPARE(hands.summary,
              (QStringList{QStringLiteral("Verdict: INNOCENT - you won the case"),
-                          QStringLiteral("The jury's last vote: %1 innocent, %2 guilty").arg(vote.innocent).arg(vote.guilty),
+                          QStringLiteral("The jury's last vote: %1 innocent, %2 guilty, %3 undecided")
+                              .arg(vote.innocent).arg(vote.guilty).arg(20 - vote.innocent - vote.guilty),
                           QStringLiteral("Reputation: 50 before, 60 after"), QStringLiteral("Clues found: 2 of %1").arg(total)}));
     QVERIFY(vote.innocent > vote.guilty);
     // Not on a black stage: the case list's sky lay under the card, and it went once the list was up.

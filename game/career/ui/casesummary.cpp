@@ -62,7 +62,9 @@ QStringList frmCaseSummary::lines(const Game& g)
     return {
         QStringLiteral("Verdict: %1 - you %2 the case").arg(guilty ? QStringLiteral("GUILTY") : QStringLiteral("INNOCENT"),
                                                               won ? QStringLiteral("won") : QStringLiteral("lost")),
-        QStringLiteral("The jury's last vote: %1 innocent, %2 guilty").arg(vote.innocent).arg(vote.guilty),
+        // Jurors near the middle count for neither side; saying how many keeps "0 innocent, 1 guilty" readable.
+        QStringLiteral("The jury's last vote: %1 innocent, %2 guilty, %3 undecided")
+            .arg(vote.innocent).arg(vote.guilty).arg(20 - vote.innocent - vote.guilty),
         QStringLiteral("Reputation: %1 before, %2 after").arg(roundHalfEven(before)).arg(roundHalfEven(after)),
         QStringLiteral("Clues found: %1 of %2").arg(found).arg(total),
     };
