@@ -446,7 +446,7 @@ TALKS = [
         log="Wenna: the Kittiwake has no lock.", fx=(-1, -1, 0))),
     ("hidden", "wenna", "p", T(
         "Who goes aboard the Kittiwake?",
-        "Only Tobin. He won't even let me mend his floats.",
+        "Only Tobin sails her. He won't even let me mend his floats.",
         log="Wenna: only Tobin goes aboard; he won't let her touch the floats.", fx=(1, 1, 1))),
 
     # Fenwick Marl, the old fisher, at the docks from day 1.
@@ -507,8 +507,8 @@ TALKS = [
         log="Jix: a watchman met Skarra on 2.3. and paid with a co-op token.", fx=(0, 0, 0))),
     ("tobin", "jix", "d", T(
         "Have you seen Tobin Ashgrove here?",
-        "Deloony fishers all look alike from behind a bar, lawyer.",
-        log="Jix cannot tell one Deloony from another.", fx=(-1, 0, -1))),
+        "I pour drinks, lawyer. Faces I leave to the police.",
+        log="Jix will not say whom he has seen.", fx=(-1, 0, -1))),
     ("tobin", "jix", "p", T(
         "Have you seen Tobin Ashgrove here?",
         "The watchman? The day after the theft, with Skarra. First time in twenty years he set foot in here.",
@@ -522,9 +522,9 @@ TALKS = [
     ("treatment", "prane", "p", T(
         "Who paid for Nell's cure?",
         "Her father, on the third. Three thousand crowns in cash, in an oilcloth bundle that smelled of the sea.",
-        "He could have paid within a year.",
-        "I told him so. He said he would not owe anyone.",
-        log="Tobin paid 3,000 crowns in cash on 3.3., though he could have paid within a year.", fx=(2, 2, 1))),
+        "Did he know he could have paid within a year?",
+        "He never asked. The fathers of Port Wender don't ask, they pay.",
+        log="Tobin paid 3,000 crowns in cash on 3.3.; he never asked about paying later.", fx=(2, 2, 1))),
     ("nell", "prane", "d", T(
         "How ill was Nell?",
         "Lung fever, the fishers' illness. She could not climb the stairs to my room.",
