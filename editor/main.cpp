@@ -1,4 +1,5 @@
 // casewright: the case editor, and the command-line tools for case files.
+#include "balancecommand.h"
 #include "casecheck.h"
 #include "casefile.h"
 #include "cluemap.h"
@@ -26,6 +27,7 @@ const char kUsage[] =
     "       casewright --from-json CASE.json -o CASE.qvx\n"
     "       casewright --check CASE.qvx [--no-media]\n"
     "       casewright --map CASE.qvx [--side defense|prosecution] [-o FILE.svg]\n"
+    "       casewright --balance CASE.qvx [--games N] [--seed N] [--json]\n"
     "       casewright --help | --version\n";
 
 const char kHelp[] =
@@ -45,6 +47,16 @@ const char kHelp[] =
     "                                     (to standard output without -o): every keyword, place and\n"
     "                                     person a node, every way it becomes known an arrow, laid out by\n"
     "                                     Graphviz; red can never become known, violet only in court.\n"
+    "  --balance CASE.qvx [--games N] [--seed N] [--json]\n"
+    "                                     play the case headless on every core: the idle, diligent and\n"
+    "                                     oracle court bots for both sides against each of the six\n"
+    "                                     lawyers, N games a cell (1000 unless given), game k of every\n"
+    "                                     cell on seed N+k (1 unless given), as quorvane --simulate\n"
+    "                                     numbers them. Prints the win rates (columns: the lawyers by\n"
+    "                                     level), the jury's mean tally per trial day (diligent bot\n"
+    "                                     against the level-5 lawyer), each keyword's questions in court\n"
+    "                                     and mean jury swing, and the targets a shipped case is held\n"
+    "                                     to; --json prints one JSON document instead.\n"
     "  --help, --version\n";
 
 int check(const QStringList& args)
@@ -72,6 +84,18 @@ int check(const QStringList& args)
     if (!printOut(out))
         return ExitFailure;
     return errors ? ExitProblems : ExitOk;
+}
+
+int balance(const QStringList& args)
+{
+    QByteArray out;
+    QString err;
+    const int code = runBalanceCommand(args, out, err);
+    if (!err.isEmpty())
+        printError(err.trimmed());
+    if (code == ExitOk && !printOut(out))
+        return ExitFailure;
+    return code;
 }
 
 int map(const QStringList& args)
@@ -149,5 +173,6 @@ int main(int argc, char** argv)
                                   {"--from-json", [&](const QStringList& a) { return recordFromJsonCommand<CaseFile>(a, usage); }},
                                   {"--check", check},
                                   {"--map", map},
+                                  {"--balance", balance},
                               });
 }

@@ -4,6 +4,8 @@
 
 #include <QStringBuilder>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -100,6 +102,51 @@ bool WaitWindow::step()
     }
     ++m_steps;
     return boundary || m_steps == m_game.waitMinutes;
+}
+
+void WaitWindow::finish()
+{
+    QString& t = m_game.career.currentTime;
+    const QChar* d = t.constData();
+    if (t.size() == 4 && isDigit(d[0]) && isDigit(d[1]) && isDigit(d[2]) && isDigit(d[3])) {
+        int h = (d[0].unicode() - u'0') * 10 + (d[1].unicode() - u'0');
+        int m = (d[2].unicode() - u'0') * 10 + (d[3].unicode() - u'0');
+        const int limit = m_game.waitMinutes;
+        bool done = false;
+        // The minutes counted in numbers; the text is written once. The hour 100 no longer fits four digits:
+        // from there on step() goes its own way.
+        while (!done && !(h == 99 && m + 1 >= 60)) {
+            if (m >= 59) {
+                // A minute at a time across the hour (minutes above 59 start the next hour at 0).
+                if (++m >= 60) {
+                    ++h;
+                    m = 0;
+                }
+                ++m_steps;
+                done = (m == 59 && h % 2 == 1) || m_steps == limit;
+                continue;
+            }
+            // Within the hour: straight to the boundary (an odd hour's minute 59, 119 in a two-hour cycle) or to
+            // the minute asked for, whichever comes first; 99:59 is a boundary, so the hour stays below 100.
+            const int now = h * 60 + m;
+            const int toBoundary = 119 - now % 120;
+            const int toLimit = limit > m_steps ? limit - m_steps : toBoundary;
+            const int n = std::min(toBoundary, toLimit);
+            h = (now + n) / 60;
+            m = (now + n) % 60;
+            m_steps += n;
+            done = true;
+        }
+        QChar* w = t.data();
+        w[0] = QChar(u'0' + h / 10);
+        w[1] = QChar(u'0' + h % 10);
+        w[2] = QChar(u'0' + m / 10);
+        w[3] = QChar(u'0' + m % 10);
+        if (done)
+            return;
+    }
+    while (!step()) {
+    }
 }
 
 QString WaitWindow::dayText() const { return dateText(m_game.loadedCase.startDate, m_game.career.currentDay); }

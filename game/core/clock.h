@@ -28,6 +28,8 @@ class WaitWindow {
 public:
     explicit WaitWindow(Game& game);
     bool step();
+    // Steps to the end at once, exactly as step() until it returns true: for stages that show no minutes.
+    void finish();
     int steps() const { return m_steps; }
     QString dayText() const;
     QString timeText() const;

@@ -136,6 +136,9 @@ struct Game {
     std::function<void(Game&)> OpenWitnessSelection = [](Game&) {};
     // Each morning before planning: the screens write an autosave; headless runs do nothing.
     std::function<void(Game&)> Autosave = [](Game&) {};
+    // Reports on many headless games: told after each exchange in court of its keyword, whether the opposing
+    // lawyer asked it, and how far it moved the jury's mean opinion (positive: towards guilty). Unset in play.
+    std::function<void(Game&, int keyword, bool byOpponent, double swing)> ExchangeHeard;
     // True while a loaded save's game screen opens: its morning is the save just loaded, kept already.
     bool resumingSave = false;
 

@@ -64,8 +64,16 @@ void moveReputation(Game& g, bool winnerIsOpponent)
     showReputation(g);
 }
 
+double meanOpinion(const Game& g)
+{
+    double sum = 0;
+    for (int i = 1; i <= 20; ++i)
+        sum += g.career.jurors[i].opinion;
+    return sum / 20;
+}
+
 // One question-and-answer exchange about keyword k with the current witness.
-void exchange(Game& g, int k, bool byOpponent)
+void exchangeInCourt(Game& g, int k, bool byOpponent)
 {
     CareerState& s = g.career;
     CourtHearing& h = g.court;
@@ -169,6 +177,21 @@ void exchange(Game& g, int k, bool byOpponent)
         markAsked(s.questionAsked, k, who, 1);
     ApplyDiscoveries(g, k, opponentSideIndex(g), who, false);
     setFlag(byOpponent ? s.knownKeywords : s.opponentKnownKeywords, k);
+}
+
+// The exchange, and what it did to the jury for a watcher.
+void exchange(Game& g, int k, bool byOpponent)
+{
+    if (!g.ExchangeHeard) {
+        exchangeInCourt(g, k, byOpponent);
+        return;
+    }
+    const int questions = g.court.questions;
+    const double before = meanOpinion(g);
+    exchangeInCourt(g, k, byOpponent);
+    // Only a question actually put: an unknown keyword or missing text starts no exchange.
+    if (g.court.questions != questions)
+        g.ExchangeHeard(g, k, byOpponent, meanOpinion(g) - before);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,11 +17,16 @@ namespace qv {
 
 namespace {
 
-WriteFaultHook g_writeFault = nullptr;
-bool g_stdoutClosed = false;
+// Set at start-up or by a test, read by writers on any thread.
+std::atomic<WriteFaultHook> g_writeFault{nullptr};
+std::atomic<bool> g_stdoutClosed{false};
 
 // The errno a test wants this step to fail with, or 0.
-int injected(WriteStep step) { return g_writeFault ? g_writeFault(step) : 0; }
+int injected(WriteStep step)
+{
+    const WriteFaultHook hook = g_writeFault.load();
+    return hook ? hook(step) : 0;
+}
 
 QString reason(int err) { return QString::fromLocal8Bit(std::strerror(err ? err : EIO)); }
 

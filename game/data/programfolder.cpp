@@ -10,6 +10,9 @@
 namespace qv {
 namespace {
 
+// The folder settings are set by the program at start-up or by tests and read from any thread.
+QMutex foldersLock;
+
 QString& folderSetting()
 {
     static QString folder;
@@ -57,6 +60,7 @@ QString findIn(const QString& dir, const QString& component)
 
 QString programFolder()
 {
+    QMutexLocker lock(&foldersLock);
     if (folderSetting().isEmpty() && QCoreApplication::instance()) {
         const QString bin = QCoreApplication::applicationDirPath();
 #ifdef QV_DATA_FROM_BIN
@@ -70,11 +74,13 @@ QString programFolder()
     return folderSetting();
 }
 
-void setProgramFolder(const QString& folder) { folderSetting() = folder.isEmpty() ? QString() : QDir(folder).absolutePath(); }
+void setProgramFolder(const QString& folder)
+{
+    QMutexLocker lock(&foldersLock);
+    folderSetting() = folder.isEmpty() ? QString() : QDir(folder).absolutePath();
+}
 
 namespace {
-
-QMutex foldersLock;
 
 QString& userSetting()
 {

@@ -38,21 +38,24 @@ void openConversation(Game& g, int person, const QString& background)
 
 } // namespace
 
+bool isTalkKeyword(const Game& g, int person, int k)
+{
+    // Asked for every person present after every action of the bot: the cheap tests first.
+    if (!flagSet(g.career.knownKeywords, k))
+        return false;
+    const CaseKeyword* kw = keywordAt(g, k);
+    if (!kw || kw->kind != KeywordDialog)
+        return false;
+    const Dialogue* d = kw->dialogues.find(playerSideIndex(g), person);
+    return d && !d->lines[1].isEmpty();
+}
+
 std::vector<int> talkKeywords(const Game& g, int person)
 {
     std::vector<int> out;
-    const int side = playerSideIndex(g);
-    // Asked for every person present after every action of the bot: the cheap tests first.
-    for (int k = 1; k <= g.loadedCase.keywordLast; ++k) {
-        if (!flagSet(g.career.knownKeywords, k))
-            continue;
-        const CaseKeyword* kw = keywordAt(g, k);
-        if (!kw || kw->kind != KeywordDialog)
-            continue;
-        const Dialogue* d = kw->dialogues.find(side, person);
-        if (d && !d->lines[1].isEmpty())
+    for (int k = 1; k <= g.loadedCase.keywordLast; ++k)
+        if (isTalkKeyword(g, person, k))
             out.push_back(k);
-    }
     return out;
 }
 

@@ -11,6 +11,8 @@ struct Game;
 // The keywords that can be discussed with `person`, ascending: known, kind 1, with a line 1 for the player's
 // side. Keyword 0 never.
 std::vector<int> talkKeywords(const Game& g, int person);
+// Whether keyword k is one of them (1 <= k <= keywordLast).
+bool isTalkKeyword(const Game& g, int person, int k);
 
 // TALK: opens the conversation with the selected person present. Nothing happens when nobody is selected.
 bool openTalk(Game& g);

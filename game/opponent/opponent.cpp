@@ -307,6 +307,12 @@ int twoStep(int v, int s) { return std::abs(v) >= 3 ? 2 * s : s; }
 int sumEstimate(const Game& g, int k, int p)
 {
     const DynArray<qint16>& e = g.career.opponentEstimates;
+    // The three estimates lie one plane apart; weighed for every keyword and person at each pick.
+    if (e.has(k, p, 1) && e.has(k, p, 3)) {
+        const qint16* v = &e(k, p, 1);
+        const std::int64_t plane = std::int64_t(e.extent(1)) * e.extent(2);
+        return v[0] + v[plane] + v[2 * plane];
+    }
     int sum = 0;
     for (int i = 1; i <= 3; ++i)
         if (const qint16* v = e.find(k, p, i))

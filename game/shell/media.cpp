@@ -15,6 +15,8 @@ namespace qv {
 
 namespace {
 
+// Pictures are made on the GUI thread only (a QPixmap needs it), so these caches and settings take no lock;
+// nothing of the rules or the simulator reaches them.
 QSet<QString>& reported()
 {
     static QSet<QString> names;

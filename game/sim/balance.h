@@ -51,6 +51,7 @@ struct BalanceReport {
     QList<BalanceCell> cells;  // side (defense first), bot (idle, diligent, oracle), opponent 1..6
     QList<BalanceJuryDay> juryDefense, juryProsecution;
     QList<BalanceKeyword> keywords;
+    QString caseFileName;       // as the games were told it
     int gamesPerCell = 0;
     std::uint64_t seed = 1;
     bool cancelled = false;
@@ -58,7 +59,8 @@ struct BalanceReport {
 };
 
 // `done`/`total` are games. `cancel` is polled between and inside games; a cancelled run returns what it has
-// with `cancelled` set. The case is only read.
+// with `cancelled` set. The case is only read. `progress` is called on the caller's thread, a few times a second
+// and once at the end. Keywords count every exchange put in court by either lawyer in all the games.
 using BalanceProgress = std::function<void(int done, int total)>;
 BalanceReport runBalance(const CaseFile& caseFile, const QString& caseFileName, const BalanceOptions& options,
                          const std::atomic<bool>* cancel = nullptr, const BalanceProgress& progress = {});
@@ -66,6 +68,11 @@ BalanceReport runBalance(const CaseFile& caseFile, const QString& caseFileName, 
 // One document: {"case", "games", "seed", "cells": [{side, bot, opponent, level, games, verdicts, wins}],
 // "jury": {"defense": [...], "prosecution": [...]}, "keywords": [...], "cancelled"}
 QJsonObject balanceJson(const BalanceReport& report);
+// The report as plain text: the win rates (rows side and bot, columns the lawyers by level), the jury's days,
+// the keywords and the reading of the targets.
+QString balanceTable(const BalanceReport& report);
+// The lawyers' numbers (1..6) from the lowest level to the highest: the order of the columns.
+QList<int> balanceLawyersByLevel();
 // The targets a shipped case is held to, read in one line.
 QString balanceReading(const BalanceReport& report);
 

@@ -185,8 +185,8 @@ bool BotPlayer::placeWork(Game& g)
 {
     for (int i = 0; i < int(g.personsPresent.size()); ++i) {
         const int p = g.personsPresent[i];
-        for (int k : talkKeywords(g, p))
-            if (!m_discussed.count({p, k})) {
+        for (int k = 1; k <= g.loadedCase.keywordLast; ++k)
+            if (!m_discussed.has(p, k) && isTalkKeyword(g, p, k)) {
                 m_hands->choose(g, List::PersonsPresent, i);
                 m_hands->press(g, Button::Talk);
                 return g.talkOpen;
@@ -219,8 +219,8 @@ void BotPlayer::act(Game& g)
     const CareerState& s = g.career;
     if (g.talkOpen) {
         for (int k : g.talkList)
-            if (k >= 0 && !m_discussed.count({g.currentPerson, k})) {
-                m_discussed.insert({g.currentPerson, k});
+            if (k >= 0 && !m_discussed.has(g.currentPerson, k)) {
+                m_discussed.insert(g.currentPerson, k);
                 discuss(g, k);
                 return;
             }

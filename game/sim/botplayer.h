@@ -11,11 +11,31 @@
 #include <functional>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace qv {
 
 struct Game;
 class Organiser;
+
+// Pairs of small numbers the bot has dealt with, e.g. (person, keyword): looked up after every action, so a
+// flat table for the numbers a case file holds and a set for any others.
+class PairMemory {
+public:
+    bool has(int a, int b) const { return inTable(a, b) ? bool(m_table[size_t(a * 256 + b)]) : m_others.count({a, b}) != 0; }
+    void insert(int a, int b)
+    {
+        if (inTable(a, b))
+            m_table[size_t(a * 256 + b)] = true;
+        else
+            m_others.insert({a, b});
+    }
+
+private:
+    static bool inTable(int a, int b) { return a >= 0 && a < 256 && b >= 0 && b < 256; }
+    std::vector<bool> m_table = std::vector<bool>(256 * 256);
+    std::set<std::pair<int, int>> m_others;
+};
 
 class BotPlayer {
 public:
@@ -42,7 +62,7 @@ private:
     PlayerHands* m_hands = &m_ruleHands;
 
     Rnd m_rnd;
-    std::set<std::pair<int, int>> m_discussed; // (person, keyword)
+    PairMemory m_discussed;                    // (person, keyword)
     std::set<std::pair<int, int>> m_examined;  // (place, hotspot)
     std::set<int> m_searched;                  // net keywords
     std::set<int> m_called;                    // persons called on the chat this case

@@ -7,11 +7,7 @@
 
 namespace qv {
 
-void HeadlessStage::runWaitWindow(Game&, WaitWindow& window)
-{
-    while (!window.step()) {
-    }
-}
+void HeadlessStage::runWaitWindow(Game&, WaitWindow& window) { window.finish(); }
 
 void HeadlessStage::planDay(Game& game, Organiser& organiser)
 {

@@ -26,9 +26,17 @@ public:
     QString chatTranscript;   // the chat window's text
     int pausedMs = 0;         // what a screen would have waited, in ms (unscaled)
     int nights = 0;
+    // Called wherever a screen would wait (every court exchange does): a long sweep may stop a game there
+    // by throwing. Unset: nothing.
+    std::function<void()> atPause;
 
     bool showsText() const override { return recording || recordVoices; }
-    void pause(int ms) override { pausedMs += ms; }
+    void pause(int ms) override
+    {
+        pausedMs += ms;
+        if (atPause)
+            atPause();
+    }
     void processEvents() override {}
     void setCursorVisible(bool) override {}
     void setHourglass(bool) override {}

@@ -35,8 +35,9 @@ void simulateGame(Game& g, const CaseFile& caseFile, const SimulationOptions& o,
     sheet.skill = o.skill;
     applyCharacter(g, sheet);
     // Sweeps play one case game after game: the copy left by the last game is kept when it still equals the
-    // case, which costs a comparison of shared texts instead of a copy of every one of them.
-    if (!(g.loadedCase == caseFile))
+    // case, which costs a comparison of shared texts instead of a copy of every one of them. The rules never
+    // change the case, so a caller handing the Game's own copy (the balance report's workers) skips even that.
+    if (&g.loadedCase != &caseFile && !(g.loadedCase == caseFile))
         g.loadedCase = caseFile;
     g.career.caseFileName = o.caseFileName;
     g.career.caseInProgress = 0;

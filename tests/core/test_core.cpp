@@ -93,6 +93,25 @@ TEST(WaitWindow, StepsMinuteByMinuteToTheRequestOrTheBoundary)
     }
 }
 
+// finish() is step() repeated until it says the window is done, for any clock text and request.
+TEST(WaitWindow, FinishIsStepToTheEnd)
+{
+    HeadlessStage stage;
+    Game a, b;
+    a.stage = b.stage = &stage;
+    for (const char* from : {"0750", "0805", "0959", "1158", "0875", "9858", "9930", "9959", "2359", "0000", "123", "12345", "ab12", ""})
+        for (int minutes : {-3, 0, 1, 2, 59, 60, 61, 119, 120, 500}) {
+            a.career.currentTime = b.career.currentTime = QLatin1String(from);
+            a.waitMinutes = b.waitMinutes = minutes;
+            WaitWindow stepped(a), finished(b);
+            for (int guard = 0; guard < 100000 && !stepped.step(); ++guard) {
+            }
+            finished.finish();
+            EXPECT_EQ(b.career.currentTime, a.career.currentTime) << from << " + " << minutes;
+            EXPECT_EQ(finished.steps(), stepped.steps()) << from << " + " << minutes;
+        }
+}
+
 TEST(Persons, NamesPortraitsAndVoices)
 {
     HeadlessStage stage;

@@ -1,4 +1,5 @@
 // The command-line tools as a user runs them: conversions byte for byte, checks, exit codes, bad files.
+#include "balance.h"
 #include "careerstate.h"
 #include "randomrecord.h"
 #include "testcase.h"
@@ -7,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -164,6 +166,7 @@ TEST_F(Tools, FullOrClosedStandardOutputFails)
     } cases[] = {
         {CASEWRIGHT_BIN, {"--to-json", path("a.qvx")}},
         {CASEWRIGHT_BIN, {"--check", path("a.qvx")}}, // its warnings about missing pictures
+        {CASEWRIGHT_BIN, {"--balance", path("a.qvx"), "--games", "1"}},
         {QUORVANE_BIN, {"--save-to-json", path("a.sav")}},
         {QUORVANE_BIN, {"--simulate", path("a.qvx"), "--until", "trial"}},
         {QUORVANE_BIN, {"--help"}},
@@ -273,6 +276,30 @@ TEST_F(Tools, SimulatePrintsEachGameAsItEnds)
     p.kill();
     p.waitForFinished();
     EXPECT_TRUE(out.startsWith("{\"")) << out.toStdString();
+}
+
+// The balance report on the command line: the JSON document is the engine's report for the same seeds, the
+// table is printed, the help names the command, and the case file is only read.
+TEST_F(Tools, BalancePrintsTheEnginesReportAndLeavesTheCase)
+{
+    const CaseFile c = test::smallCase();
+    ASSERT_TRUE(saveCaseFile(path("a.qvx"), c));
+    const QByteArray before = bytesOf(path("a.qvx"));
+    const ToolRun json = run(CASEWRIGHT_BIN, {"--balance", path("a.qvx"), "--games", "2", "--seed", "9", "--json"});
+    ASSERT_EQ(json.code, 0) << json.err.toStdString();
+    BalanceOptions o;
+    o.games = 2;
+    o.seed = 9;
+    EXPECT_EQ(QJsonDocument::fromJson(json.out).object(), balanceJson(runBalance(c, QStringLiteral("a.qvx"), o)));
+    const ToolRun table = run(CASEWRIGHT_BIN, {"--balance", path("a.qvx"), "--games", "2", "--seed", "9"});
+    EXPECT_EQ(table.code, 0);
+    EXPECT_EQ(QString::fromUtf8(table.out), balanceTable(runBalance(c, QStringLiteral("a.qvx"), o)));
+    EXPECT_EQ(bytesOf(path("a.qvx")), before);
+    EXPECT_TRUE(run(CASEWRIGHT_BIN, {"--help"}).out.contains("--balance CASE.qvx [--games N] [--seed N] [--json]"));
+    const ToolRun missing = run(CASEWRIGHT_BIN, {"--balance", path("none.qvx")});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_TRUE(missing.out.isEmpty());
+    EXPECT_FALSE(missing.err.isEmpty());
 }
 
 // The game's window options mean nothing to a simulation; they are accepted rather than taken for options
