@@ -1366,7 +1366,8 @@ def brinelantern():
 def case_kelmarra():
     s = Svg(800, 600, 624)
     sky(s, 0, 0, 800, 600, "#060a18", "#1e2e4a", "#5a6a80")
-    planet(s, 640, 110, 60, "#e8eef8", "#7a8aa0", atmo="#ffffff")
+    # The moon stands low, clear of the introduction text across the top.
+    planet(s, 700, 250, 40, "#e8eef8", "#7a8aa0", atmo="#ffffff")
     for i in range(6):
         glow(s, s.rnd.uniform(0, 800), s.rnd.uniform(40, 240), s.rnd.uniform(120, 220), 30, "#a8b4c8", 0.2)
     s.add(f'<rect x="0" y="380" width="800" height="220" fill="{s.lin([(0, "#2a3a50"), (1, "#060a10")])}"/>')
