@@ -56,3 +56,17 @@ PERSONS = {
     "bf7": dict(race="b", female=True, role="capitalist", hair="updo", haircol="white", gear="circlet", cloth="#1e4a2a", age=1),
     "zm7": dict(race="z", female=False, role="pilot", hair="longstraight", haircol="ink", beard="stubble", beardcol="ink", cloth="#3a2a1a"),
 }
+
+# Persons of The Star Pearls of Wender (Kelmarra). Each carries its own seed, so that its face does not depend on
+# where the block stands in this file.
+PERSONS.update({
+    "dmk": dict(race="d", female=False, role="worker", hair="receding", haircol="grey", beard="stubble", beardcol="grey", cloth="#2a3a4a", seed=401),
+    "bfk": dict(race="b", female=True, role="capitalist", hair="updo", haircol="silver", cloth="#1a3a4a", gear="circlet", seed=402),
+    "dfk": dict(race="d", female=True, role="farmer", hair="braids", haircol="brown", cloth="#3a5a6a", seed=403),
+    "bmk": dict(race="b", female=False, role="trader", hair="crop", haircol="chestnut", beard="goatee", cloth="#4a3a2a", gear="goggles", seed=404),
+    "dmj": dict(race="d", female=False, role="farmer", hair="bald", beard="full", beardcol="white", cloth="#5a4a3a", gear="cap", age=1, seed=405),
+    "zfk": dict(race="z", female=True, role="smuggler", hair="bob", haircol="teal", cloth="#2a1a2e", scarf="#a02a4a", seed=406),
+    "zmk": dict(race="z", female=False, role="worker", hair="spike", haircol="plum", cloth="#3a2a3a", beard="stubble", beardcol="ink", seed=407),
+    "bfj": dict(race="b", female=True, role="trader", hair="bun", haircol="chestnut", cloth="#e8e8f0", seed=408),
+    "zmj": dict(race="z", female=False, role="worker", hair="crop", haircol="ink", cloth="#1a2a4a", gear="visor", eyecol="#ffd46a", seed=409),
+})

@@ -30,7 +30,7 @@ def main():
     for n, p in JUDGES.items():
         write(f"people/judge{n}", portrait_svg(p, seed=10 + n))
     for i, (code, p) in enumerate(PERSONS.items()):
-        write(f"people/{code}", portrait_svg(p, seed=20 + i))
+        write(f"people/{code}", portrait_svg(p, seed=p.get("seed", 20 + i)))
     for name, xml in scenes.all_scenes():
         write(name, xml)
     for name, xml in ui.all_ui():

@@ -1397,6 +1397,232 @@ def hollowmere_scenes():
                            bands=[(-0.45, 0.06, "#5fb0d0", 0.35), (-0.05, 0.05, "#5fb0d0", 0.3), (0.4, 0.07, "#2a5a2a", 0.4)])]
 
 
+# ------------------------------------------------------------------ The Star Pearls of Wender (Kelmarra)
+
+def pearlvault():
+    s = Svg(651, 600, 621)
+    s.add(f'<rect width="651" height="600" fill="{s.lin([(0, "#1e3a44"), (0.7, "#0e2229"), (1, "#07141a")])}"/>')
+    # Stone courses of the wall.
+    for row in range(9):
+        y = 20 + row * 50
+        s.add(f'<path d="M0,{y} H651" stroke="#0a1a20" stroke-width="2" opacity="0.6"/>')
+        for i in range(8):
+            x = (i * 90 + (45 if row % 2 else 0)) % 700
+            s.add(f'<path d="M{x},{y} v50" stroke="#0a1a20" stroke-width="2" opacity="0.5"/>')
+    glow(s, 330, 0, 320, 160, "#bfe8ff", 0.35)
+    # The round window high on the left: a stormy night sea behind thick glass.
+    sky(s, 38, 46, 88, 88, "#0a1424", "#2a4a66", "#6a8aa0")
+    s.add('<path d="M38,112 Q60,104 82,112 T126,110 V134 H38 Z" fill="#1a3448"/>',
+          '<path d="M38,120 Q60,114 82,120 T126,118" stroke="#9ac8e0" stroke-width="1.5" fill="none" opacity="0.6"/>')
+    frame_hole(s, 38, 46, 88, 88, "#1e3a44", rx=44, W=110, H=110, ox=27, oy=35)
+    s.add(f'<circle cx="82" cy="90" r="46" fill="none" stroke="{BRASS}" stroke-width="9"/>',
+          '<circle cx="82" cy="90" r="40" fill="none" stroke="#fff4d0" stroke-width="1" opacity="0.4"/>',
+          '<path d="M56,66 Q70,56 88,56" stroke="#ffffff" stroke-width="3" fill="none" opacity="0.35"/>')
+    for a in range(8):
+        x = 82 + 46 * math.cos(a * math.pi / 4)
+        y = 90 + 46 * math.sin(a * math.pi / 4)
+        s.add(f'<circle cx="{f(x)}" cy="{f(y)}" r="3" fill="#7a5a22"/>')
+    # Floor.
+    s.add(f'<rect x="0" y="440" width="651" height="160" fill="{s.lin([(0, "#2a3438"), (1, "#0a0e10")])}"/>',
+          '<path d="M0,440 H651" stroke="#4a6a72" stroke-width="3"/>')
+    for i in range(9):
+        s.add(f'<path d="M{i * 80 - 40},440 L{i * 110 - 200},600" stroke="#000" stroke-width="2" opacity="0.25"/>')
+    # The round vault door in its steel ring.
+    glow(s, 216, 290, 180, 170, "#5ff0e6", 0.12)
+    steel = s.rad([(0, "#c8d4dc"), (0.6, "#7a8a96"), (1, "#3a4650")], cx=0.4, cy=0.35)
+    s.add(f'<circle cx="216" cy="292" r="134" fill="#0a1418"/>',
+          f'<circle cx="216" cy="290" r="130" fill="{steel}"/>',
+          '<circle cx="216" cy="290" r="112" fill="#5a6a76" stroke="#2a343c" stroke-width="4"/>')
+    for r, op in ((96, 0.5), (78, 0.35)):
+        s.add(f'<circle cx="216" cy="290" r="{r}" fill="none" stroke="#2a343c" stroke-width="3" opacity="{op}"/>')
+    for a in range(16):
+        x = 216 + 121 * math.cos(a * math.pi / 8)
+        y = 290 + 121 * math.sin(a * math.pi / 8)
+        s.add(f'<circle cx="{f(x)}" cy="{f(y)}" r="5" fill="#d8e2ea" stroke="#3a4650" stroke-width="1.5"/>')
+    # The wheel and the keyhole at its hub.
+    for a in range(6):
+        x = 216 + 60 * math.cos(a * math.pi / 3 + 0.3)
+        y = 290 + 60 * math.sin(a * math.pi / 3 + 0.3)
+        s.add(f'<path d="M216,290 L{f(x)},{f(y)}" stroke="{BRASS}" stroke-width="9" stroke-linecap="round"/>',
+              f'<circle cx="{f(x)}" cy="{f(y)}" r="9" fill="{BRASS}"/>')
+    s.add(f'<circle cx="216" cy="290" r="60" fill="none" stroke="{BRASS}" stroke-width="6"/>',
+          f'<circle cx="216" cy="290" r="20" fill="{AMBER_LIGHT}" stroke="#7a5a22" stroke-width="3"/>',
+          '<path d="M216,282 v14" stroke="#2a1a0a" stroke-width="4" stroke-linecap="round"/>',
+          '<path d="M140,190 Q190,170 250,178" stroke="#ffffff" stroke-width="4" fill="none" opacity="0.25"/>')
+    # The key panel beside the door, with its service tag.
+    s.add('<rect x="376" y="218" width="40" height="68" rx="5" fill="#2a343c" stroke="#9aa8b4" stroke-width="2"/>',
+          f'<rect x="382" y="224" width="28" height="16" rx="2" fill="{TEAL_GLOW}" opacity="0.85"/>',
+          '<path d="M385,232 h8 M396,232 h10" stroke="#0a3a3a" stroke-width="2"/>')
+    for r in range(3):
+        for c in range(3):
+            s.add(f'<rect x="{383 + c * 9}" y="{246 + r * 9}" width="6" height="6" rx="1" fill="#c8d4dc"/>')
+    glow(s, 396, 232, 40, 26, TEAL_GLOW, 0.35)
+    s.add('<path d="M404,286 L410,300" stroke="#c8b88a" stroke-width="1"/>',
+          '<rect x="402" y="298" width="16" height="22" fill="#f4ecd4" transform="rotate(-12 410 309)"/>',
+          '<path d="M404,306 h10 M404,310 h8" stroke="#6a5a3a" stroke-width="1" transform="rotate(-12 410 309)"/>')
+    # The rack of pearl trays: blue velvet, the best ones empty, white pearls beside them.
+    wood = s.lin([(0, "#6a4028"), (1, "#3a2010")], 0, 0, 1, 0)
+    s.add(f'<rect x="452" y="150" width="176" height="290" fill="{wood}" stroke="#2a1408" stroke-width="3"/>')
+    for row in range(6):
+        y = 162 + row * 46
+        s.add(f'<rect x="460" y="{y + 30}" width="160" height="6" fill="#8a5a34"/>')
+        for col in range(4):
+            x = 464 + col * 39
+            s.add(f'<rect x="{x}" y="{y + 8}" width="34" height="22" rx="2" fill="#1a2a6a" stroke="#0a1030" stroke-width="1"/>')
+            if (row + col) % 3 == 2:
+                for j in range(3):
+                    s.add(f'<circle cx="{x + 8 + j * 9}" cy="{y + 19}" r="3.5" fill="#f4f2ea"/>')
+    glow(s, 540, 290, 120, 150, "#9ab8ff", 0.12)
+    vignette(s, 0.45)
+    return s.xml()
+
+
+def netdocks():
+    s = Svg(651, 600, 622)
+    sky(s, 0, 0, 651, 300, "#0a1020", "#2a3a58", "#7a8aa0")
+    planet(s, 470, 80, 30, "#f0f4ff", "#8a9ab0", atmo="#ffffff")
+    for cx, cy, w in ((140, 70, 220), (380, 130, 260), (600, 40, 180)):
+        for i in range(4):
+            glow(s, cx + (i - 1.5) * w / 5, cy + s.rnd.uniform(-8, 8), w / 3, 26, "#c8d0e0", 0.25)
+    # The sea, and out on the left the far pier at the end of its drowned causeway.
+    s.add(f'<rect x="0" y="260" width="651" height="340" fill="{s.lin([(0, "#3a5068"), (0.4, "#1a2a3e"), (1, "#0a121c")])}"/>')
+    for i in range(14):
+        y = 270 + i * 18 + i * i * 0.6
+        s.add(f'<path d="M0,{f(y)} Q80,{f(y - 4)} 160,{f(y)} T320,{f(y)} T480,{f(y)} T651,{f(y)}" stroke="#9ab8d0" stroke-width="1.2" fill="none" opacity="{f(0.15 + i * 0.02)}"/>')
+    for i in range(7):
+        x = 40 + i * 14
+        s.add(f'<rect x="{x}" y="{256 + i}" width="3" height="{10 - i}" fill="#0a121c"/>')
+    s.add('<rect x="20" y="248" width="40" height="10" fill="#0a121c"/>')
+    glow(s, 40, 246, 14, 10, AMBER_LIGHT, 0.7)
+    # The mending frame on the pier, with its net.
+    s.add('<path d="M40,430 L80,250 L120,430 M60,430 L130,250 L160,430" stroke="#5a3a22" stroke-width="8" fill="none"/>',
+          '<path d="M70,275 H140" stroke="#5a3a22" stroke-width="6"/>')
+    for i in range(9):
+        s.add(f'<path d="M{68 + i * 8},280 L{52 + i * 10},420" stroke="#c8b890" stroke-width="1" opacity="0.7"/>',
+              f'<path d="M{60 - i},{290 + i * 15} H{150 - i * 0.5}" stroke="#c8b890" stroke-width="1" opacity="0.7"/>')
+    # The Kittiwake: an old hull with a short mast and glass floats hung along her rail.
+    s.add('<path d="M255,230 V322" stroke="#3a2a1e" stroke-width="6"/>',
+          '<path d="M255,236 L320,300 H255 Z" fill="#8a7a62" opacity="0.8"/>',
+          f'<path d="M180,322 H470 L440,402 Q330,420 210,402 Z" fill="{s.lin([(0, "#6a4a30"), (1, "#2a1a10")])}"/>',
+          '<path d="M180,322 H470" stroke="#c8a878" stroke-width="5"/>',
+          '<path d="M196,350 H456" stroke="#2a1a10" stroke-width="2" opacity="0.6"/>')
+    text(s, 360, 388, "KITTIWAKE", 14, "#e8dcc0", FONT_SANS, "bold")
+    for i, x in enumerate((304, 326, 348, 370, 392)):
+        heavy = i == 2
+        col = "#2a6a4a" if heavy else "#5ab88a"
+        s.add(f'<path d="M{x},322 V{330 + (6 if heavy else 0)}" stroke="#c8b890" stroke-width="1.5"/>',
+              f'<circle cx="{x}" cy="{338 + (6 if heavy else 0)}" r="9" fill="{col}" stroke="#1a3a2a" stroke-width="1.5" opacity="0.9"/>',
+              f'<circle cx="{x - 3}" cy="{334 + (6 if heavy else 0)}" r="2.5" fill="#ffffff" opacity="0.7"/>')
+    glow(s, 348, 340, 70, 30, "#9affd0", 0.15)
+    # The tide board on its post, chalked with the night's water.
+    s.add('<rect x="566" y="140" width="10" height="300" fill="#3a2a1e"/>',
+          '<rect x="542" y="152" width="56" height="246" fill="#e8e4d8" stroke="#3a2a1e" stroke-width="3"/>')
+    for i in range(12):
+        y = 162 + i * 20
+        w = 20 if i % 2 == 0 else 10
+        s.add(f'<path d="M546,{y} h{w}" stroke="#2a2a3a" stroke-width="2"/>')
+        if i % 2 == 0:
+            text(s, 580, y + 5, str(12 - i), 11, "#2a2a3a", FONT_SANS, "bold")
+    s.add('<path d="M546,246 h48" stroke="#c0362a" stroke-width="3"/>',
+          '<rect x="542" y="300" width="56" height="98" fill="#2a4a66" opacity="0.5"/>')
+    # The pier planks in front.
+    s.add(f'<rect x="0" y="440" width="651" height="160" fill="{s.lin([(0, "#4a3a2a"), (1, "#1a120a")])}"/>')
+    for i in range(8):
+        s.add(f'<path d="M0,{452 + i * 20} H651" stroke="#0a0604" stroke-width="2" opacity="0.5"/>')
+    for x in (20, 230, 450, 630):
+        s.add(f'<rect x="{x - 8}" y="420" width="16" height="40" fill="#2a1a10"/>')
+    vignette(s, 0.45)
+    return s.xml()
+
+
+def brinelantern():
+    s = Svg(651, 600, 623)
+    s.add(f'<rect width="651" height="600" fill="{s.lin([(0, "#1a1030"), (1, "#08060e")])}"/>')
+    for i in range(10):
+        s.add(f'<rect x="{i * 66}" y="0" width="4" height="470" fill="#0a0614" opacity="0.7"/>')
+    # The brine lantern itself, hanging from the beam.
+    s.add(f'<rect x="0" y="20" width="651" height="14" fill="{WOOD_DARK}"/>', '<path d="M200,34 V70" stroke="#8a7a5a" stroke-width="2"/>')
+    glow(s, 200, 110, 200, 140, "#5ff0a0", 0.35)
+    s.add('<path d="M176,70 H224 L234,96 V140 L224,156 H176 L166,140 V96 Z" fill="#2a5a4a" stroke="#c8923a" stroke-width="3"/>',
+          '<path d="M176,96 H224 V140 H176 Z" fill="#9affd0" opacity="0.8"/>')
+    # Bottles of brine spirit on the shelves behind the bar.
+    for row in range(2):
+        s.add(f'<rect x="20" y="{180 + row * 56}" width="420" height="6" fill="{BRASS}"/>')
+        for i in range(14):
+            c = s.rnd.choice(("#2a8a6a", "#5ab8a0", "#8a6aff", TEAL_GLOW, "#c0365a"))
+            x = 30 + i * 29
+            s.add(f'<path d="M{x},{180 + row * 56} v-28 q0,-7 5,-9 v-9 h4 v9 q5,2 5,9 v28 Z" fill="{c}" opacity="0.8"/>')
+    # The counter, and on it the fence's pearl scale.
+    bar = s.lin([(0, "#4a2a3a"), (1, "#140810")])
+    s.add(f'<path d="M0,372 H450 L460,470 H0 Z" fill="{bar}"/>',
+          f'<path d="M0,372 H450" stroke="{AMBER_LIGHT}" stroke-width="3"/>')
+    s.add(f'<rect x="296" y="360" width="28" height="10" fill="{BRASS}"/>',
+          f'<rect x="307" y="306" width="6" height="56" fill="{BRASS}"/>',
+          f'<path d="M262,312 H358" stroke="{BRASS}" stroke-width="4"/>',
+          f'<circle cx="310" cy="308" r="6" fill="{AMBER_LIGHT}"/>',
+          '<path d="M262,312 L254,344 M262,312 L282,344 M358,312 L338,342 M358,312 L366,342" stroke="#c8b890" stroke-width="1"/>',
+          f'<path d="M250,344 Q268,358 286,344 Z" fill="{BRASS}"/>',
+          f'<path d="M334,342 Q350,356 370,342 Z" fill="{BRASS}"/>',
+          '<circle cx="268" cy="346" r="3" fill="#7ab8ff"/>')
+    glow(s, 310, 340, 70, 40, AMBER_LIGHT, 0.25)
+    # The curtained booth at the back, a shape waiting in it.
+    s.add('<rect x="472" y="132" width="166" height="286" fill="#0a0610" stroke="#3a2030" stroke-width="4"/>')
+    glow(s, 555, 300, 70, 60, AMBER, 0.3)
+    s.add('<ellipse cx="555" cy="316" rx="50" ry="10" fill="#3a2416"/>',
+          '<rect x="551" y="318" width="8" height="90" fill="#2a1a10"/>',
+          '<path d="M590,310 Q590,250 610,240 Q630,250 630,310 Z" fill="#120a18"/>',
+          '<circle cx="610" cy="232" r="14" fill="#120a18"/>')
+    for side in (0, 1):
+        x0 = 472 if side == 0 else 600
+        cur = s.lin([(0, "#5a0e26"), (0.5, "#a02a4a"), (1, "#4a0a1e")], 0, 0, 1, 0)
+        s.add(f'<path d="M{x0},132 H{x0 + 38} Q{x0 + 30 - side * 20},280 {x0 + 38},418 H{x0} Z" fill="{cur}"/>')
+    s.add('<rect x="466" y="124" width="178" height="10" fill="#c8923a"/>')
+    s.add('<rect x="0" y="470" width="651" height="130" fill="#07040a"/>')
+    vignette(s, 0.5)
+    return s.xml()
+
+
+def case_kelmarra():
+    s = Svg(800, 600, 624)
+    sky(s, 0, 0, 800, 600, "#060a18", "#1e2e4a", "#5a6a80")
+    # The moon stands low, clear of the introduction text across the top.
+    planet(s, 700, 250, 40, "#e8eef8", "#7a8aa0", atmo="#ffffff")
+    for i in range(6):
+        glow(s, s.rnd.uniform(0, 800), s.rnd.uniform(40, 240), s.rnd.uniform(120, 220), 30, "#a8b4c8", 0.2)
+    s.add(f'<rect x="0" y="380" width="800" height="220" fill="{s.lin([(0, "#2a3a50"), (1, "#060a10")])}"/>')
+    for i in range(12):
+        y = 390 + i * 16 + i * i * 0.5
+        s.add(f'<path d="M0,{f(y)} Q100,{f(y - 4)} 200,{f(y)} T400,{f(y)} T600,{f(y)} T800,{f(y)}" stroke="#9ab8d0" stroke-width="1.2" fill="none" opacity="{f(0.12 + i * 0.02)}"/>')
+    # The harbour front: the co-op's vault house with its lit round window, and boats at their moorings.
+    s.add('<path d="M60,380 V250 L160,200 L260,250 V380 Z" fill="#1a2430"/>',
+          '<rect x="270" y="300" width="240" height="80" fill="#141c26"/>')
+    glow(s, 160, 270, 40, 40, AMBER_LIGHT, 0.7)
+    s.add(f'<circle cx="160" cy="270" r="18" fill="{AMBER_LIGHT}"/>',
+          f'<circle cx="160" cy="270" r="18" fill="none" stroke="{BRASS}" stroke-width="4"/>')
+    for x in (300, 350, 400, 450):
+        s.add(f'<rect x="{x}" y="320" width="20" height="26" fill="{AMBER_LIGHT}" opacity="0.7"/>')
+    for bx, k in ((560, 1.0), (690, 0.7)):
+        s.add(f'<path d="M{bx - 60 * k},{400} H{bx + 60 * k} L{bx + 45 * k},{400 + 24 * k} H{bx - 45 * k} Z" fill="#2a1a10"/>',
+              f'<path d="M{bx},{400} V{400 - 90 * k}" stroke="#2a1a10" stroke-width="{4 * k}"/>')
+        for j in range(4):
+            s.add(f'<circle cx="{f(bx - 36 * k + j * 24 * k)}" cy="{f(408 * 1)}" r="{f(5 * k)}" fill="#5ab88a" opacity="0.8"/>')
+    # A scatter of star pearls in the foreground, each with its blue heart.
+    for i in range(7):
+        x, y = 120 + i * 90 + s.rnd.uniform(-20, 20), 520 + s.rnd.uniform(-20, 30)
+        s.add(f'<circle cx="{f(x)}" cy="{f(y)}" r="14" fill="{s.rad([(0, "#ffffff"), (0.6, "#e0e8f4"), (1, "#8a9ab0")], cx=0.35, cy=0.35)}"/>',
+              f'<circle cx="{f(x + 1)}" cy="{f(y + 1)}" r="5" fill="#3a7aff" opacity="0.7"/>')
+        glow(s, x, y, 30, 30, "#9ac0ff", 0.3)
+    vignette(s, 0.5)
+    return s.xml()
+
+
+def kelmarra_scenes():
+    _, planet_xml = planet_picture("kelmarra", 731, "#a8c0d0", "#1a2a3e", "#d8ecff", moon=("#e8e8f0", "#5a5a7a"),
+                       bands=[(-0.5, 0.1, "#ffffff", 0.3), (-0.1, 0.08, "#ffffff", 0.2), (0.3, 0.12, "#0a1a2a", 0.35)])
+    return [("places/pearlvault", pearlvault()), ("places/netdocks", netdocks()), ("places/brinelantern", brinelantern()),
+            ("places/kelmarra", planet_xml), ("places/case-kelmarra", case_kelmarra())]
+
+
 def all_scenes():
     out = [
         ("varnok", varnok()), ("presents", presents()), ("intro-logo", intro_logo()), ("intro-back", intro_back()),
@@ -1418,4 +1644,5 @@ def all_scenes():
         planet_picture("planet3", 703, "#a48ad0", "#2a1a4a", "#c080ff", moon=("#ffd0a0", "#8a4a2a"),
                        bands=[(-0.3, 0.08, "#5fd0f0", 0.25), (0.3, 0.1, "#1a0a2a", 0.4)]),
         case_picture("case1", 711, 1), case_picture("case2", 712, 2), case_picture("case3", 713, 3))]
+    out += kelmarra_scenes()
     return out
