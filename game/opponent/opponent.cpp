@@ -707,6 +707,17 @@ void OpponentPickWitnesses(Game& g, int spyState)
         const int innocent = s.juryTally(1, yesterday), guilty = s.juryTally(2, yesterday);
         leansAgainst = opponentProsecutes(g) ? innocent > guilty : guilty > innocent;
     }
+    // A witness's worth does not change between the two picks: weigh each candidate once.
+    std::vector<int> worth(size_t(persons) + 1, 0);
+    for (int p = 1; p <= persons; ++p) {
+        if (!candidate[size_t(p)])
+            continue;
+        for (int k = 1; k <= keywordLast(g); ++k) {
+            const CaseKeyword* kw = keywordAt(g, k);
+            if (kw && kw->kind == KeywordDialog && s.questionAsked.has(k, p, 2) && s.questionAsked(k, p, 2) == 0)
+                worth[size_t(p)] += favourableWorth(g, k, p);
+        }
+    }
     for (int i = 1; i <= 2 && c > 0; ++i) {
         const bool lower = s.currentDay > g.loadedCase.trialStartDay && i == 1 && s.aiHasWork != 0 && noPlayerPick && leansAgainst;
         int best = lower ? -10 : 0;
@@ -714,12 +725,7 @@ void OpponentPickWitnesses(Game& g, int spyState)
         for (int p = 1; p <= persons; ++p) {
             if (!candidate[size_t(p)])
                 continue;
-            int value = 0;
-            for (int k = 1; k <= keywordLast(g); ++k) {
-                const CaseKeyword* kw = keywordAt(g, k);
-                if (kw && kw->kind == KeywordDialog && s.questionAsked.has(k, p, 2) && s.questionAsked(k, p, 2) == 0)
-                    value += favourableWorth(g, k, p);
-            }
+            const int value = worth[size_t(p)];
             const double r = g.rnd();
             if (value > best || (value == best && choice != 0 && r < 0.5)) {
                 best = value;
@@ -768,9 +774,10 @@ int OpponentPickQuestion(Game& g, int w)
             if (!kw || !askable(*kw) || kw->kind == KeywordInternet || (dialogOnly && kw->kind != KeywordDialog))
                 continue;
             const int who = kw->kind == KeywordDialog ? w : 1;
-            if (!hasFirstLine(dialogueAt(g, k, side, who)))
-                continue;
+            // The flag is the cheaper look, and it rules out most keywords once the trial is under way.
             if (!repeats && !(s.questionAsked.has(k, who, 2) && s.questionAsked(k, who, 2) == 0))
+                continue;
+            if (!hasFirstLine(dialogueAt(g, k, side, who)))
                 continue;
             const int worth = favourableWorth(g, k, who);
             if (worth > best) {
