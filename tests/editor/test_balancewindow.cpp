@@ -4,6 +4,7 @@
 #include "balance.h"
 #include "balancewindow.h"
 #include "editorprompts.h"
+#include "quietprompts.h"
 #include "editorwindow.h"
 #include "heatmapwidget.h"
 #include "jurychartwidget.h"
@@ -33,31 +34,6 @@ using namespace qv;
 using namespace qv::editor;
 
 namespace {
-
-class QuietPrompts : public EditorPrompts {
-public:
-    QStringList messages;
-    QString openFileName(QWidget*, QFileDialog&) override { return QString(); }
-    QString saveFileName(QWidget*, QFileDialog&) override { return QString(); }
-    std::optional<QString> inputText(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-    Answer askSaveChanges(QWidget*, const QString&) override { return Answer::No; }
-    void message(QWidget*, const QString&, const QString& text, Tone) override { messages << text; }
-    bool startProgram(const QString&) override { return true; }
-};
-
-QByteArray bytesOf(const CaseFile& c, const QString& scratch)
-{
-    if (!saveCaseFile(scratch, c))
-        return QByteArray();
-    QFile f(scratch);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 CaseFile shippedCase(const QString& name)
 {

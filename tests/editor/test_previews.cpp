@@ -6,6 +6,7 @@
 #include "casemedia.h"
 #include "colourswatch.h"
 #include "editorprompts.h"
+#include "quietprompts.h"
 #include "editorwindow.h"
 #include "hotspotpicture.h"
 #include "media.h"
@@ -31,17 +32,6 @@ using namespace qv;
 using namespace qv::editor;
 
 namespace {
-
-class QuietPrompts : public EditorPrompts {
-public:
-    QStringList messages;
-    QString openFileName(QWidget*, QFileDialog&) override { return QString(); }
-    QString saveFileName(QWidget*, QFileDialog&) override { return QString(); }
-    std::optional<QString> inputText(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-    Answer askSaveChanges(QWidget*, const QString&) override { return Answer::No; }
-    void message(QWidget*, const QString&, const QString& text, Tone) override { messages << text; }
-    bool startProgram(const QString&) override { return true; }
-};
 
 const QColor kCaseRed(220, 30, 30);
 const QColor kProgramBlue(30, 30, 220);

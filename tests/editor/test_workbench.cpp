@@ -4,6 +4,7 @@
 #include "cluemap.h"
 #include "cluemapwindow.h"
 #include "editorprompts.h"
+#include "quietprompts.h"
 #include "editorwindow.h"
 #include "playcase.h"
 #include "solvability.h"
@@ -24,25 +25,6 @@ using namespace qv;
 using namespace qv::editor;
 
 namespace {
-
-class QuietPrompts : public EditorPrompts {
-public:
-    QStringList messages;
-    QString openFileName(QWidget*, QFileDialog&) override { return QString(); }
-    QString saveFileName(QWidget*, QFileDialog&) override { return QString(); }
-    std::optional<QString> inputText(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-    Answer askSaveChanges(QWidget*, const QString&) override { return Answer::No; }
-    void message(QWidget*, const QString&, const QString& text, Tone) override { messages << text; }
-    bool startProgram(const QString&) override { return true; }
-};
-
-QByteArray bytesOf(const CaseFile& c, const QString& scratch)
-{
-    if (!saveCaseFile(scratch, c))
-        return QByteArray();
-    QFile f(scratch);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The small case with two more keywords: "Locked box" has texts nobody ever reveals, "Ledger" is revealed
 // only by a witness's answer in court.
