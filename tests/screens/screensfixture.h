@@ -1,5 +1,6 @@
 #pragma once
 // The game's screens on a quiet, windowed shell over a throw-away program folder.
+#include "game.h"
 #include "screens.h"
 #include "shell.h"
 #include "shellfixture.h"
@@ -21,6 +22,27 @@ inline void startScreens(std::unique_ptr<ProgramFolderFixture>& folder, std::uni
     shell = std::make_unique<Shell>(options);
     installScreens(*shell);
     shell->start();
+}
+
+// The court on a trial day's second turn with every person known and no calls left to either side, against a
+// level-5 fast talker: what the court screens' tests start from.
+inline void openCourtOnTrialDay(Game& g, int trialDay = 1)
+{
+    CareerState& s = g.career;
+    s.currentDay = quint8(g.loadedCase.trialStartDay + trialDay - 1);
+    s.currentTurn = 2;
+    s.currentTime = QStringLiteral("1000");
+    s.currentPlace = 1;
+    for (int p = 1; p <= g.loadedCase.personCount; ++p) {
+        g.loadedCase.persons(p).daysAfterStart = 0;
+        s.knownPersons(p) = -1;
+        s.callsLeft(p, 2) = 0;
+    }
+    s.opponentIndex = 1;
+    g.opponentTable[1].skill = SkillFastTalking;
+    g.opponentTable[1].level = 5;
+    g.st().openGameScreen(g);
+    g.st().showCourt();
 }
 
 } // namespace qv::test

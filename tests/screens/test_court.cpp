@@ -144,21 +144,7 @@ void CourtScreenTest::cleanup()
 
 void CourtScreenTest::atCourt(int trialDay)
 {
-    CareerState& s = g().career;
-    s.currentDay = quint8(g().loadedCase.trialStartDay + trialDay - 1);
-    s.currentTurn = 2;
-    s.currentTime = QStringLiteral("1000");
-    s.currentPlace = 1;
-    for (int p = 1; p <= g().loadedCase.personCount; ++p) {
-        g().loadedCase.persons(p).daysAfterStart = 0;
-        s.knownPersons(p) = -1;
-        s.callsLeft(p, 2) = 0;
-    }
-    s.opponentIndex = 1;
-    g().opponentTable[1].skill = SkillFastTalking;
-    g().opponentTable[1].level = 5;
-    g().st().openGameScreen(g());
-    g().st().showCourt();
+    test::openCourtOnTrialDay(g(), trialDay);
     QVERIFY(court());
     QVERIFY(court()->isVisible());
 }
