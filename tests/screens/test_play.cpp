@@ -22,6 +22,7 @@ private slots:
     void options();
     void playReachesThePlanetWelcome_data();
     void playReachesThePlanetWelcome();
+    void demoThatCannotStartEndsWithTwo();
 };
 
 void PlayTest::options_data()
@@ -127,6 +128,29 @@ void PlayTest::playReachesThePlanetWelcome()
     QVERIFY(pic);
     QCOMPARE(pic->pixmap().toImage().pixelColor(20, 20).green() > 150, true);
     setCaseFolder(QString());
+}
+
+// Without the blank career the start stops at a message; the demo says it and ends instead of waiting for a
+// click nobody gives. (The one demo of this program: its end leaves the event loops.)
+void PlayTest::demoThatCannotStartEndsWithTwo()
+{
+    test::ProgramFolderFixture folder;
+    Rnd r(3);
+    const QString casePath = folder.path(QStringLiteral("demo.qvx"));
+    QVERIFY(saveCaseFile(casePath, makeCase(r, CaseShape{})));
+    QVERIFY(QFile::remove(folder.path(QStringLiteral("empty.dat"))));
+    ShellOptions o;
+    o.windowed = true;
+    o.noAudio = true;
+    o.skipIntro = true;
+    o.demoCase = casePath;
+    o.demoFast = true;
+    Shell shell(o);
+    QSignalSpy ended(&shell, &Shell::programEnded);
+    installScreens(shell);
+    shell.start();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 10000);
+    QCOMPARE(ended.at(0).at(0).toInt(), 2);
 }
 
 QTEST_MAIN(PlayTest)

@@ -21,8 +21,10 @@
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -110,6 +112,14 @@ private:
             previous->btnBack->click();
         // The same seed at the same point as a headless run, so both play the same game.
         m_shell.game().rnd.seed(seed);
+        // A message while the career starts (no blank career, an unreadable case) is no part of a game: the demo
+        // says it and ends with 2 instead of waiting for a click that nobody gives.
+        m_starting = true;
+        QTimer::singleShot(0, this, [this] { refuseStartMessage(); });
+        struct Started {
+            bool& flag;
+            ~Started() { flag = false; }
+        } started{m_starting};
         m_shell.newCareer();
         auto* character = find<frmCharacter>();
         if (!character) {
@@ -331,6 +341,26 @@ private:
         return QObject::eventFilter(watched, event);
     }
 
+    void refuseStartMessage()
+    {
+        if (!m_starting)
+            return;
+        for (QPushButton* b : m_shell.stage().surface()->findChildren<QPushButton*>()) {
+            if (!b->isVisible() || b->text() != QLatin1String("OK"))
+                continue;
+            QStringList text;
+            for (QLabel* l : b->parentWidget()->findChildren<QLabel*>())
+                if (!l->text().isEmpty())
+                    text << l->text();
+            std::fprintf(stderr, "quorvane: the demo cannot start: %s\n", qPrintable(text.join(QLatin1String(": "))));
+            m_shell.endProgram(2);
+            b->click();
+            return;
+        }
+        // No message yet: the start may still wait on one further on (the case list's).
+        QTimer::singleShot(50, this, [this] { refuseStartMessage(); });
+    }
+
     // The line --simulate prints for the same game.
     void finish(Game& g)
     {
@@ -369,6 +399,7 @@ private:
     CourtBot m_courtKind = CourtBot::Diligent;
     QTimer m_timer;
     bool m_inAct = false;
+    bool m_starting = false;
     bool m_planned = false;
     bool m_untilVerdict = true;
     bool m_inTrial = false;
