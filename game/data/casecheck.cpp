@@ -96,7 +96,8 @@ private:
     // date that does not exist.
     void startDate()
     {
-        static const QRegularExpression form(QStringLiteral("^([0-9])\\.([0-9]{1,2})\\.([0-9]{1,4})$"));
+        // The Check case panel runs this on a worker while the window may check too: one pattern a thread.
+        static thread_local const QRegularExpression form(QStringLiteral("^([0-9])\\.([0-9]{1,2})\\.([0-9]{1,4})$"));
         const QRegularExpressionMatch m = form.match(m_case.startDate);
         const int month = m.hasMatch() ? m.captured(2).toInt() : 0;
         const int year = m.hasMatch() ? m.captured(3).toInt() : 0;
