@@ -1168,7 +1168,8 @@ def case_picture(name, seed, kind):
             s.add(f'<path d="M{f(bx)},600 L{f(bx)},{f(600 - bh)} Q{f(bx + bw / 2)},{f(600 - bh - 60)} {f(bx + bw)},{f(600 - bh)} L{f(bx + bw)},600 Z" fill="#3a1e2a" opacity="0.85"/>')
             for j in range(int(bh / 30)):
                 s.add(f'<rect x="{f(bx + bw / 2 - 3)}" y="{f(600 - bh + 20 + j * 30)}" width="6" height="10" fill="{AMBER_LIGHT}" opacity="0.8"/>')
-        saucer(s, 200, 120, 0.8)
+        # Low on the right, clear of the introduction text that fills the picture from the top left.
+        saucer(s, 640, 380, 0.8)
     else:
         space_bg(s, (VIOLET, "#8a2d6e", TEAL), neb=8)
         planet(s, 620, 420, 200, "#b090d0", "#2a1a4a", atmo="#c080ff", bands=[(-0.4, 0.1, "#ffffff", 0.1), (0.2, 0.15, "#1a0a2a", 0.3)])
