@@ -500,10 +500,16 @@ QString balanceReading(const BalanceReport& report)
         return report.error;
     bool oracleOk = true, diligentOk = true, idleOk = true;
     bool anyDiligent = false, anyIdle = false;
+    // The diligent bot's rate against the weakest and the strongest lawyer, for each side.
+    double weakest[2] = {-1, -1}, strongest[2] = {-1, -1};
     for (const BalanceCell& c : report.cells) {
         if (c.games == 0)
             continue;
         const double r = rate(c);
+        if (c.bot == CourtBot::Diligent && c.level == 1)
+            weakest[c.prosecution] = r;
+        if (c.bot == CourtBot::Diligent && c.level == 9)
+            strongest[c.prosecution] = r;
         if (c.bot == CourtBot::Oracle)
             oracleOk = oracleOk && r >= 0.70;
         if (c.bot == CourtBot::Diligent && c.level == 5) {
@@ -516,8 +522,16 @@ QString balanceReading(const BalanceReport& report)
         }
     }
     auto mark = [](bool ok) { return ok ? QStringLiteral("met") : QStringLiteral("missed"); };
-    QString line = QStringLiteral("Oracle at least 70% everywhere: %1; diligent 35-80% against level 5: %2; idle losing most from level 5 up: %3.")
+    bool stepsPlayed = false, stepsOk = true;
+    for (int side = 0; side < 2; ++side)
+        if (weakest[side] >= 0 && strongest[side] >= 0) {
+            stepsPlayed = true;
+            stepsOk = stepsOk && strongest[side] < weakest[side];
+        }
+    QString line = QStringLiteral("Oracle at least 70% everywhere: %1; diligent 35-80% against level 5: %2, and less against level 9 "
+                                  "than level 1: %3; idle losing most from level 5 up: %4.")
                        .arg(mark(oracleOk), anyDiligent ? mark(diligentOk) : QStringLiteral("not played"),
+                            stepsPlayed ? mark(stepsOk) : QStringLiteral("not played"),
                             anyIdle ? mark(idleOk) : QStringLiteral("not played"));
     if (report.cancelled)
         line += QStringLiteral(" (Cancelled: only part of the games were played.)");

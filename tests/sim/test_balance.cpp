@@ -289,6 +289,46 @@ TEST(Balance, DamagedCasesGiveAReportAndStayUntouched)
 
 // casewright --balance --json prints the report runBalance makes, the table the same figures; the case file
 // is read, never written; bad arguments and unreadable files fail with 2 and say why.
+// The reading of the targets from the cells alone: each target met, missed, or not played.
+TEST(Balance, ReadingNamesEachTarget)
+{
+    struct Row {
+        const char* name;
+        int oracle, diligentLevel5, diligentLevel1, diligentLevel9, idleLevel5; // wins of 100
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"all met", 90, 50, 100, 30, 10,
+         "everywhere: met; diligent 35-80% against level 5: met, and less against level 9 than level 1: met; idle losing most from level 5 up: met."},
+        {"weak oracle", 60, 50, 100, 30, 10, "everywhere: missed;"},
+        {"diligent too strong", 90, 90, 100, 30, 10, "against level 5: missed,"},
+        {"level 9 no harder", 90, 50, 40, 60, 10, "than level 1: missed;"},
+        {"idle wins", 90, 50, 100, 30, 70, "from level 5 up: missed."},
+    };
+    for (const Row& row : rows) {
+        BalanceReport report;
+        for (bool prosecution : {false, true}) {
+            auto cell = [&](CourtBot bot, int level, int wins) {
+                BalanceCell c;
+                c.prosecution = prosecution;
+                c.bot = bot;
+                c.level = level;
+                c.games = c.verdicts = 100;
+                c.wins = wins;
+                report.cells << c;
+            };
+            cell(CourtBot::Oracle, 5, row.oracle);
+            cell(CourtBot::Diligent, 5, row.diligentLevel5);
+            cell(CourtBot::Diligent, 1, row.diligentLevel1);
+            cell(CourtBot::Diligent, 9, row.diligentLevel9);
+            cell(CourtBot::Idle, 5, row.idleLevel5);
+        }
+        EXPECT_TRUE(balanceReading(report).contains(QString::fromUtf8(row.expected))) << row.name << ": " << balanceReading(report).toStdString();
+    }
+    // Nothing played: the targets say so rather than claiming to be met.
+    EXPECT_TRUE(balanceReading(BalanceReport{}).contains(QStringLiteral("level 1: not played")));
+}
+
 TEST(BalanceCommand, PrintsTheReportAndLeavesTheFile)
 {
     QTemporaryDir dir;
