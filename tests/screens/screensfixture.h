@@ -5,6 +5,10 @@
 #include "shell.h"
 #include "shellfixture.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
 #include <cstdint>
 #include <memory>
 
@@ -22,6 +26,22 @@ inline void startScreens(std::unique_ptr<ProgramFolderFixture>& folder, std::uni
     shell = std::make_unique<Shell>(options);
     installScreens(*shell);
     shell->start();
+}
+
+// Clicks the "OK" of the message overlay that the next wait shows, keeping its text in `text` when given.
+inline void answerMessage(Shell& shell, QObject* context, QString* text = nullptr)
+{
+    QTimer::singleShot(0, context, [&shell, text] {
+        for (QPushButton* b : shell.stage().surface()->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text() == QLatin1String("OK")) {
+                if (text) {
+                    for (QLabel* l : b->parentWidget()->findChildren<QLabel*>())
+                        *text += l->text() + QLatin1Char('\n');
+                }
+                b->click();
+                return;
+            }
+    });
 }
 
 // The court on a trial day's second turn with every person known and no calls left to either side, against a

@@ -82,20 +82,7 @@ void CareerScreensTest::cleanup()
     m_folder.reset();
 }
 
-void CareerScreensTest::answerMessage(QString* text)
-{
-    QTimer::singleShot(0, this, [this, text] {
-        for (QPushButton* b : m_shell->stage().surface()->findChildren<QPushButton*>())
-            if (b->isVisible() && b->text() == QLatin1String("OK")) {
-                if (text) {
-                    for (QLabel* l : b->parentWidget()->findChildren<QLabel*>())
-                        *text += l->text() + QLatin1Char('\n');
-                }
-                b->click();
-                return;
-            }
-    });
-}
+void CareerScreensTest::answerMessage(QString* text) { test::answerMessage(*m_shell, this, text); }
 
 void CareerScreensTest::writeCase(const QString& name, int trialStartDay, const QString& path)
 {

@@ -52,6 +52,8 @@ private:
     void restart();
     void freshCase();
     // Runs the morning of `day`: autosave, planning and the first turn, answered as they come.
+    // The player's answers to a morning: the organiser's OK and START TURN, from `driver` until it stops.
+    void answerMornings(QTimer& driver);
     void playMorning(int day);
     QString savePath(const QString& name) const { return m_folder->userPath(QStringLiteral("saves/") + name); }
     QLabel* notice() const
@@ -98,14 +100,8 @@ void SavesTest::freshCase()
     startCase(g, false);
 }
 
-void SavesTest::playMorning(int day)
+void SavesTest::answerMornings(QTimer& driver)
 {
-    Game& g = m_shell->game();
-    g.st().closeGameScreen();
-    g.career.currentDay = quint8(day);
-    g.career.currentTime = QStringLiteral("0750");
-    g.career.currentTurn = 0;
-    QTimer driver;
     connect(&driver, &QTimer::timeout, this, [this] {
         QWidget* surface = m_shell->stage().surface();
         if (auto* visor = surface->findChild<frmVisor*>(); visor && visor->isVisible() && visor->OK->isVisible())
@@ -115,6 +111,17 @@ void SavesTest::playMorning(int day)
                 b->click();
     });
     driver.start(5);
+}
+
+void SavesTest::playMorning(int day)
+{
+    Game& g = m_shell->game();
+    g.st().closeGameScreen();
+    g.career.currentDay = quint8(day);
+    g.career.currentTime = QStringLiteral("0750");
+    g.career.currentTurn = 0;
+    QTimer driver;
+    answerMornings(driver);
     openGameScreen(g);
     driver.stop();
     QCOMPARE(g.career.currentTurn, quint8(1));
@@ -206,15 +213,7 @@ void SavesTest::loadingAMorningKeepsTheAutosaves()
     g.career.currentDay = 9;
     m_shell->showMenu();
     QTimer driver;
-    connect(&driver, &QTimer::timeout, this, [this] {
-        QWidget* surface = m_shell->stage().surface();
-        if (auto* visor = surface->findChild<frmVisor*>(); visor && visor->isVisible() && visor->OK->isVisible())
-            visor->OK->click();
-        for (QPushButton* b : surface->findChildren<QPushButton*>(QStringLiteral("btnStartTurn")))
-            if (b->isVisible())
-                b->click();
-    });
-    driver.start(5);
+    answerMornings(driver);
     m_shell->menu()->btnContinue->click();
     QTRY_VERIFY(page<frmGame>() && g.career.currentTurn == 1);
     driver.stop();
@@ -290,15 +289,7 @@ void SavesTest::aSaveThatCannotBeDeletedSaysSo()
     QVERIFY(QDir().mkpath(stuck + QStringLiteral("/inside")));
     load->slotList->item(0)->setData(Qt::UserRole, stuck);
     QString said;
-    QTimer::singleShot(0, this, [this, &said] {
-        for (QPushButton* b : m_shell->stage().surface()->findChildren<QPushButton*>())
-            if (b->isVisible() && b->text() == QLatin1String("OK")) {
-                for (QLabel* l : b->parentWidget()->findChildren<QLabel*>())
-                    said += l->text();
-                b->click();
-                return;
-            }
-    });
+    test::answerMessage(*m_shell, this, &said);
     load->btnDelete->click();
     QVERIFY2(said.contains(QStringLiteral("The save could not be deleted.")), qPrintable(said));
     QVERIFY(QFileInfo(stuck).isDir());
